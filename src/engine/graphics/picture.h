@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/singleton.h"
+
+/// What a sprite names: a picture's measures, and where its pixels come from.
+class Picture final : public Texture {
+ public:
+  Bitmap Rasterise(float density) const override;
+  /// The level to draw from when `wanted` device pixels cover each of the picture's own: the full
+  /// density, halved as often as it stays sharp.
+  float LevelFor(float wanted) const;
+
+  Vec2 size{0, 0};
+  Vec2 pivot{0, 0};
+  Slice borders;
+  float fullDensity = 1;
+  /// A built picture has a file; one made while the game runs has pixels.
+  std::filesystem::path file;
+  Bitmap pixels;
+};
+
+/// Every built picture by its resource path, from the asset build's manifest.
+class PictureLibrary : public Singleton<PictureLibrary> {
+ public:
+  PictureLibrary();
+
+  /// Adds the pictures of a folder that the asset build wrote.
+  void AddFolder(const std::filesystem::path& folder);
+  bool Has(std::string_view path) const { return pictures_.contains(path); }
+  /// Null for a missing picture, which is logged the first time.
+  std::shared_ptr<const Picture> Find(const std::string& path);
+
+ private:
+  std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures_;
+  std::set<std::string> reported_;
+};

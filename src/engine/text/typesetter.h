@@ -1,0 +1,66 @@
+#pragma once
+
+// For the engine's own source files only, since it brings in Pango.
+#include <pango/pango.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/sprite.h"
+#include "engine/text/text_style.h"
+
+struct RichText;
+
+struct GObjectDeleter {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+template <class T>
+using GOwned = std::unique_ptr<T, GObjectDeleter>;
+
+/// A text broken into lines at one size. Positions are from the block's top left, y down.
+struct TextBlock {
+  struct Glyphs {
+    PangoGlyphItem* run;  ///< Owned by `layout`.
+    Vec2 baseline;
+    Color color;
+  };
+  struct Icon {
+    Sprite sprite;
+    Vec2 center;
+    Vec2 size;
+  };
+
+  GOwned<PangoLayout> layout;
+  std::vector<Glyphs> glyphs;
+  std::vector<Icon> icons;
+  Vec2 size{0, 0};
+  float fontSize = 0;
+  int lineCount = 0;
+  bool overflows = false;
+};
+
+/// Shapes and wraps text for one language. Pango breaks the lines; they are stacked here, so that
+/// a label is equally high, with its baseline in the same place, whichever font supplies its
+/// letters.
+class Typesetter {
+ public:
+  explicit Typesetter(const std::string& language);
+
+  /// At the largest size that fits the box. A side of zero sets no limit.
+  TextBlock Fit(std::string_view markup, const TextStyle& style, Vec2 box) const;
+
+  std::vector<Sprite> inlineSprites;
+
+ private:
+  enum class Breaking { between_words, anywhere };
+
+  TextBlock Set(const RichText& text, const TextStyle& style, Vec2 box, float fontSize,
+                Breaking breaking) const;
+  PangoAttrList* Attributes(const RichText& text, const TextStyle& style, float fontSize) const;
+  void StackLines(const RichText& text, const TextStyle& style, TextBlock& block) const;
+  Sprite InlineSprite(int index) const;
+
+  GOwned<PangoContext> context_;
+  float extraLeading_ = 0;
+};
