@@ -34,7 +34,7 @@ Animator& Animator::AddFigure(const std::string& figure,
   return *this;
 }
 
-Animator& Animator::AddMotion(std::string name, float seconds, std::function<void(float)> motion) {
+Animator& Animator::AddMotion(std::string name, float seconds, Callback<float> motion) {
   return AddClip(std::move(name),
                  {.loop = false, .motion = std::move(motion), .motionSec = seconds});
 }
@@ -45,7 +45,7 @@ Animator& Animator::SetDefaultClip(std::string name) {
   return *this;
 }
 
-void Animator::Play(std::string_view name, Callback onEnd) {
+void Animator::Play(std::string_view name, Action onEnd) {
   const auto found = clips_.find(name);
   if (found == clips_.end()) {
     Log::Error("{} has no animation \"{}\"", GetNode().Name(), name);
@@ -54,7 +54,7 @@ void Animator::Play(std::string_view name, Callback onEnd) {
   Begin(found->first, found->second, std::move(onEnd));
 }
 
-void Animator::Play(AnimationClip clip, Callback onEnd) {
+void Animator::Play(AnimationClip clip, Action onEnd) {
   Begin({}, std::make_shared<AnimationClip>(std::move(clip)), std::move(onEnd));
 }
 
@@ -83,7 +83,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { Stop(); }
 
-void Animator::Begin(std::string name, SharedClip clip, Callback onEnd) {
+void Animator::Begin(std::string name, SharedClip clip, Action onEnd) {
   SettleMotion();
   clipName_ = std::move(name);
   clip_ = std::move(clip);
@@ -99,8 +99,7 @@ void Animator::PlayDefault() {
 }
 
 void Animator::SettleMotion() {
-  const SharedClip clip = clip_;
-  if (std::exchange(midMotion_, false)) clip->motion(1);
+  if (std::exchange(midMotion_, false)) clip_->motion(1);
 }
 
 void Animator::Update() {
@@ -115,7 +114,7 @@ void Animator::Update() {
 
   time_ = length;
   playing_ = false;
-  const Callback onEnd = std::exchange(onEnd_, nullptr);
+  const Action onEnd = onEnd_.Take();
   Pose();
   if (onEnd) {
     onEnd();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -22,7 +21,7 @@ struct AnimationClip {
   bool loop = true;
   /// Poses things for a progress from 0 to 1. Progress 1 should be their rest: a motion that is cut
   /// short is put there.
-  std::function<void(float progress)> motion{};
+  Callback<float> motion{};
   /// The length of a clip without frames.
   float motionSec = 0;
 };
@@ -38,14 +37,12 @@ struct AnimationClip {
 /// stops the clip and drops its callback; a clip started while hidden waits to be shown.
 class Animator : public Component {
  public:
-  using Callback = std::function<void()>;
-
   Animator& AddClip(std::string name, AnimationClip clip);
   /// A looping clip for each of a figure's animations. The first becomes the default clip.
   Animator& AddFigure(const std::string& figure, std::initializer_list<const char*> animations,
                       float frameSec = AnimationClip::kUsualFrameSec);
   /// A motion that plays once.
-  Animator& AddMotion(std::string name, float seconds, std::function<void(float progress)> motion);
+  Animator& AddMotion(std::string name, float seconds, Callback<float> motion);
   /// The clip that plays whenever the animator is shown with nothing else to play.
   Animator& SetDefaultClip(std::string name);
   /// Sends the frames to anything with `SetSprite`, such as an image, that lives as long as this.
@@ -58,9 +55,9 @@ class Animator : public Component {
 
   /// Starts a clip from its beginning and shows its first frame at once. An unknown name is an
   /// error.
-  void Play(std::string_view name, Callback onEnd = {});
+  void Play(std::string_view name, Action onEnd = {});
   /// The same for a clip that needs no name, such as a list of frames from a table.
-  void Play(AnimationClip clip, Callback onEnd = {});
+  void Play(AnimationClip clip, Action onEnd = {});
   /// Plays the clip of that name, if there is one and it is not already looping.
   void SetTrigger(std::string_view name);
   /// Stays on the current frame, and drops the end callback.
@@ -83,7 +80,7 @@ class Animator : public Component {
  private:
   using SharedClip = std::shared_ptr<const AnimationClip>;
 
-  void Begin(std::string name, SharedClip clip, Callback onEnd);
+  void Begin(std::string name, SharedClip clip, Action onEnd);
   void PlayDefault();
   void SettleMotion();
   void Update() override;
@@ -91,11 +88,11 @@ class Animator : public Component {
   bool Show(const Sprite& frame);
 
   std::map<std::string, SharedClip, std::less<>> clips_;
-  std::function<void(const Sprite&)> show_;
+  Callback<const Sprite&> show_;
   std::string defaultClip_;
   std::string clipName_;
   SharedClip clip_;
-  Callback onEnd_;
+  Action onEnd_;
   float time_ = 0;
   int frame_ = -1;
   bool playing_ = false;

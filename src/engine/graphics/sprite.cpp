@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 
 #include "engine/base/log.h"
+#include "engine/base/record.h"
 #include "engine/graphics/picture.h"
 
 Sprite Sprite::FromPixels(Bitmap pixels) {
@@ -45,4 +46,11 @@ Slice Sprite::Borders() const { return Resolve() ? picture_->borders : Slice{}; 
 const Picture* Sprite::Resolve() const {
   if (!picture_ && !path_.empty()) picture_ = PictureLibrary::Instance().Find(path_);
   return picture_.get();
+}
+
+bool FromJson(const Json& json, Sprite& sprite, JsonError& error) {
+  std::string path;
+  if (!FromJson(json, path, error)) return false;
+  sprite = std::move(path);
+  return true;
 }

@@ -7,8 +7,10 @@
 
 #include "engine/base/math.h"
 
+class Json;
 class Picture;
 struct Bitmap;
+struct JsonError;
 
 /// The widths of a nine-slice picture's fixed borders, in logical pixels.
 struct Slice {
@@ -56,3 +58,6 @@ class Sprite {
   std::string path_;
   mutable std::shared_ptr<const Picture> picture_;
 };
+
+/// From its resource path.
+bool FromJson(const Json& json, Sprite& sprite, JsonError& error);
