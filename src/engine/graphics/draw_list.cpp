@@ -28,6 +28,7 @@ void DrawList::Begin(Vec2 screenSize, float pixelScale) {
   pixelScale_ = pixelScale;
   vertices_.clear();
   batches_.clear();
+  keptAlive_.clear();
   clips_.assign(1, {0, 0, screenSize.x, screenSize.y});
 }
 
@@ -143,6 +144,7 @@ void DrawList::AddFan(const Paint& paint, const Affine& toScreen, const Rect& re
                               batches_.back().clip == clip;
   if (!continuesBatch) {
     batches_.push_back({paint.texture, paint.density, clip, static_cast<int>(first), 0});
+    if (paint.texture) keptAlive_.push_back(paint.texture->shared_from_this());
   }
   batches_.back().vertexCount += static_cast<int>(vertices_.size() - first);
 }

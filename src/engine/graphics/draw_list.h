@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,7 +29,7 @@ class DrawList {
 
   /// A run of triangles that the back end draws with one call.
   struct Batch {
-    const Texture* texture;  ///< Null for plain colour. Valid until the scene next changes.
+    const Texture* texture;  ///< Null for plain colour. The list keeps it alive.
     float density;
     Rect clip;
     int firstVertex;
@@ -87,5 +88,6 @@ class DrawList {
   float pixelScale_ = 1;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<std::shared_ptr<const Texture>> keptAlive_;
   std::vector<Rect> clips_{Rect{}};
 };
