@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/record.h"
+#include "engine/scene/singleton.h"
+#include "shop/interiors/interior_type.h"
+#include "world/facilities/facility_type.h"
+
+struct UserDefaultCustomer {
+  std::string key;
+
+  RECORD_FIELDS(key);
+};
+
+struct UserDefaultRecipe {
+  std::string key;
+  bool isChecked = false;
+
+  RECORD_FIELDS(key, isChecked);
+};
+
+struct UserDefaultMenu {
+  std::string key;
+
+  RECORD_FIELDS(key);
+};
+
+struct UserDefaultInterior {
+  FacilityType facilityType{};
+  InteriorPlaceType placeType{};
+  std::string key;
+
+  RECORD_FIELDS(facilityType, placeType, key);
+};
+
+struct UserSetting {
+  std::vector<UserDefaultCustomer> userDefaultCustomers;
+  std::vector<UserDefaultRecipe> userDefaultRecipes;
+  std::vector<UserDefaultMenu> userDefaultMenus;
+  std::vector<UserDefaultInterior> userDefaultInteriors;
+
+  RECORD_FIELDS(userDefaultCustomers, userDefaultRecipes, userDefaultMenus, userDefaultInteriors);
+};
+
+/// What a new player starts with, from "Setting/UserSetting".
+class UserLoader : public Singleton<UserLoader> {
+ public:
+  UserLoader();
+
+  const auto& GetUserDefaultCustomers() const { return userSetting.userDefaultCustomers; }
+  const auto& GetUserDefaultRecipe() const { return userSetting.userDefaultRecipes; }
+  const auto& GetUserDefaultMenu() const { return userSetting.userDefaultMenus; }
+  const auto& GetUserDefaultInterior() const { return userSetting.userDefaultInteriors; }
+
+ private:
+  UserSetting userSetting;
+};
