@@ -9,7 +9,8 @@
 namespace platform {
 
 /// `chinese` is Chinese with no word on its script.
-NAMED_ENUM(SystemLanguage, other, english, japanese, korean, thai, vietnamese, chinese, chinese_simplified, chinese_traditional);
+NAMED_ENUM(SystemLanguage, other, english, japanese, korean, thai, vietnamese, chinese,
+           chinese_simplified, chinese_traditional);
 
 enum class DeviceKind { desktop, android, ios };
 

@@ -105,8 +105,10 @@ class PreferenceFile::Database {
   }
 
   void Put(const std::string& key, const Preferences::Value& value) {
-    if (!put_) put_ = Prepare("INSERT INTO preferences VALUES(?1, ?2, ?3) ON CONFLICT(key) "
-                              "DO UPDATE SET kind = ?2, value = ?3");
+    if (!put_)
+      put_ = Prepare(
+          "INSERT INTO preferences VALUES(?1, ?2, ?3) ON CONFLICT(key) "
+          "DO UPDATE SET kind = ?2, value = ?3");
     sqlite3_reset(put_.get());
     BindText(put_, 1, key);
     const Kind kind = std::visit([this](const auto& held) { return BindValue(held); }, value);
@@ -240,7 +242,8 @@ Preferences::Values PreferenceFile::Load() {
     // A sound store on a read-only disk must stay where it is.
     std::optional<Preferences::Values> values = ReadSnapshot(path_);
     if (!values) return Recover(error.what());
-    Log::Error("{} cannot be written ({}): this run will not be saved", path_.string(), error.what());
+    Log::Error("{} cannot be written ({}): this run will not be saved", path_.string(),
+               error.what());
     return *std::move(values);
   }
 }

@@ -1,7 +1,7 @@
 #include "platform/profile.h"
 
-#include "platform/device.h"
 #include "engine/base/resources.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/profile_lock.h"

@@ -17,8 +17,8 @@ using testing::HasSubstr;
 class NotificationsTest : public GameTest {
  protected:
   static int Schedule(const std::string& title, const char* time) {
-    return Notifications::Instance().Send({title, "text", "icon", *DateTime::Parse(time), "{\"a\"}"},
-                                          "tips");
+    return Notifications::Instance().Send(
+        {title, "text", "icon", *DateTime::Parse(time), "{\"a\"}"}, "tips");
   }
 
   std::vector<Parameter::Value> Delivered() const {
@@ -100,7 +100,8 @@ TEST_F(HttpTest, PostsFormsAndFiles) {
   EXPECT_EQ(requests[0].body, "z=a%26b%3D%EB%B9%B5&a=");
   EXPECT_THAT(requests[1].headers, HasSubstr("multipart/form-data"));
   EXPECT_THAT(requests[1].body, HasSubstr("name=\"file\"; filename=\"shot.png\"\r\n"
-                                          "Content-Type: image/png\r\n\r\n" + bytes + "\r\n"));
+                                          "Content-Type: image/png\r\n\r\n" +
+                                          bytes + "\r\n"));
 }
 
 TEST_F(HttpTest, FailuresAreAnswersToo) {

@@ -104,7 +104,11 @@ void AudioSource::Settle() {
 void AudioSource::StartVoice(AudioClip& clip, Mark mark, std::optional<float> oneShotGain) {
   Mixer* mixer = GetMixer();
   if (!mixer) return;
-  mixer->Start({this, clip.Samples(), {Gain(), pitch_, loop_}, mark.time, mark.audioTime - Now(),
+  mixer->Start({this,
+                clip.Samples(),
+                {Gain(), pitch_, loop_},
+                mark.time,
+                mark.audioTime - Now(),
                 oneShotGain});
   if (spatial.blend > 0 && !following_.IsRunning()) following_ = StartRoutine(FollowListener());
 }

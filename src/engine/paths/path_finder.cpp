@@ -10,7 +10,8 @@ Rect PathObstacle::WorldArea() const {
 
 void PathFinder::Scan() {
   std::vector<Rect> areas;
-  for (const auto* obstacle : Scenes::Top().FindAllInChildren<PathObstacle>(Search::includeHidden)) {
+  for (const auto* obstacle :
+       Scenes::Top().FindAllInChildren<PathObstacle>(Search::includeHidden)) {
     areas.push_back(obstacle->WorldArea());
   }
   grid_ = PathGrid(bounds, cellSize, areas, clearance);

@@ -15,7 +15,8 @@ NAMED_ENUM(ProgressionStatus, start, complete, fail);
 NAMED_ENUM(ResourceFlow, source, sink);
 NAMED_ENUM(AdEventAction, clicked, show, failed_show, reward_received, loaded);
 NAMED_ENUM(AdEventType, interstitial, rewarded_video, banner);
-NAMED_ENUM(AdEventError, unknown, offline, no_fill, internal_error, invalid_request, unable_to_precache);
+NAMED_ENUM(AdEventError, unknown, offline, no_fill, internal_error, invalid_request,
+           unable_to_precache);
 
 /// The game-analytics service: progression, design, ad and resource events, which go to the
 /// journal, and named timers.

@@ -133,7 +133,8 @@ Http::Http() : session_(std::make_unique<Session>()) {}
 
 Http::~Http() = default;
 
-void Http::PostForm(const std::string& url, const std::vector<FormField>& fields, Callback<const HttpResponse&> onDone) {
+void Http::PostForm(const std::string& url, const std::vector<FormField>& fields,
+                    Callback<const HttpResponse&> onDone) {
   transfers_.push_back(std::make_unique<Transfer>(session_->multi, url, fields, std::move(onDone)));
   PollLater();
 }

@@ -35,7 +35,8 @@ class Http : public Singleton<Http> {
 
   /// Sends the fields in order: URL-encoded, or as multipart when one of them is a file. The answer
   /// comes between frames.
-  void PostForm(const std::string& url, const std::vector<FormField>& fields, Callback<const HttpResponse&> onDone);
+  void PostForm(const std::string& url, const std::vector<FormField>& fields,
+                Callback<const HttpResponse&> onDone);
 
   /// Whether an answer is still to come. It takes wall-clock time, which test frames do not.
   bool IsBusy() const { return !transfers_.empty(); }

@@ -104,7 +104,9 @@ void Notifications::Save() const {
 std::vector<NotificationIntent> Notifications::TakeDue() {
   const auto fireTime = [](const auto& intent) { return intent.notification.fireTime; };
   const DateTime now = DeviceClock::Now();
-  if (std::ranges::none_of(scheduled_, [&](DateTime at) { return at <= now; }, fireTime)) return {};
+  if (std::ranges::none_of(
+          scheduled_, [&](DateTime at) { return at <= now; }, fireTime))
+    return {};
 
   std::ranges::stable_sort(scheduled_, {}, fireTime);
   const auto firstLater = std::ranges::upper_bound(scheduled_, now, {}, fireTime);
