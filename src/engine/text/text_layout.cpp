@@ -75,7 +75,10 @@ class ShapedText final : public TextLayout, public Texture {
     const auto trace = [&](const TextBlock::Glyphs& glyphs) {
       const Vec2 at = glyphs.baseline - inkTopLeft_;
       cairo_move_to(context, at.x, std::round(at.y * density) / density);
+      cairo_save(context);
+      cairo_scale(context, block_.Scale(), block_.Scale());
       pango_cairo_glyph_string_path(context, glyphs.run->item->analysis.font, glyphs.run->glyphs);
+      cairo_restore(context);
     };
 
     if (style_.outlineWidth > 0) {
@@ -107,9 +110,10 @@ class ShapedText final : public TextLayout, public Texture {
       PangoRectangle ink;
       pango_glyph_string_extents(glyphs.run->glyphs, glyphs.run->item->analysis.font, &ink,
                                  nullptr);
-      const Vec2 corner = glyphs.baseline + Vec2(ink.x, ink.y) / float{PANGO_SCALE};
+      const Vec2 corner = glyphs.baseline + Vec2(block_.FromPango(ink.x), block_.FromPango(ink.y));
       low = glm::min(low, corner);
-      high = glm::max(high, corner + Vec2(ink.width, ink.height) / float{PANGO_SCALE});
+      high =
+          glm::max(high, corner + Vec2(block_.FromPango(ink.width), block_.FromPango(ink.height)));
     }
     const float margin = OutlineWidth() + kMargin;
     inkTopLeft_ = low - margin;

@@ -25,7 +25,6 @@ constexpr float kLongestLength = 100'000;
 int ToPango(float pixels) {
   return pixels > 0 ? static_cast<int>(std::min(pixels, kLongestLength) * PANGO_SCALE) : 0;
 }
-float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 
 std::string Families(const std::string& language) {
   const char* region = "SC";
@@ -79,12 +78,12 @@ const RichText::Run& RunAt(const RichText& text, int offset) {
                                    &RichText::Run::end);
 }
 
-float LineWidth(const PangoLayoutLine& line) {
+int LineWidth(const PangoLayoutLine& line) {
   int width = 0;
   for (const GSList* link = line.runs; link; link = link->next) {
     width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(link->data)->glyphs);
   }
-  return FromPango(width);
+  return width;
 }
 
 }  // namespace
@@ -116,7 +115,6 @@ TextBlock Typesetter::Fit(std::string_view markup, const TextStyle& style, Vec2 
   TextBlock best = Set(text, style, box, style.size, Breaking::between_words);
   if (!best.overflows) return best;
 
-  // Whole sizes only: each new size is a font for Pango to load.
   const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
   float low = std::ceil(smallest);
   float high = std::ceil(style.size) - 1;
@@ -142,15 +140,17 @@ TextBlock Typesetter::Fit(std::string_view markup, const TextStyle& style, Vec2 
 TextBlock Typesetter::Set(const RichText& text, const TextStyle& style, Vec2 box, float fontSize,
                           Breaking breaking) const {
   TextBlock block;
-  block.fontSize = fontSize;
+  block.fontSize = std::max(fontSize, 1.f);
   block.layout.reset(pango_layout_new(context_.get()));
   PangoLayout* layout = block.layout.get();
   pango_layout_set_text(layout, text.plain.data(), static_cast<int>(text.plain.size()));
-  if (style.wrap && box.x > 0) pango_layout_set_width(layout, ToPango(box.x + kFitSlack));
+  if (style.wrap && box.x > 0) {
+    pango_layout_set_width(layout, ToPango((box.x + kFitSlack) / block.Scale()));
+  }
   const bool anywhere = breaking == Breaking::anywhere;
   pango_layout_set_wrap(layout, anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
 
-  PangoAttrList* attributes = Attributes(text, style, fontSize);
+  PangoAttrList* attributes = Attributes(text, style);
   if (!anywhere) KeepKoreanWordsWhole(attributes, text.plain);
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
@@ -161,14 +161,13 @@ TextBlock Typesetter::Set(const RichText& text, const TextStyle& style, Vec2 box
   return block;
 }
 
-PangoAttrList* Typesetter::Attributes(const RichText& text, const TextStyle& style,
-                                      float fontSize) const {
+PangoAttrList* Typesetter::Attributes(const RichText& text, const TextStyle& style) const {
   PangoAttrList* list = pango_attr_list_new();
-  pango_attr_list_insert(list, pango_attr_size_new_absolute(ToPango(std::max(fontSize, 1.f))));
+  pango_attr_list_insert(list, pango_attr_size_new_absolute(ToPango(TextBlock::kShapingSize)));
   pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
   guint16 runNumber = 0;
   for (const RichText::Run& run : text.runs) {
-    const float size = RunSize(run, style, fontSize);
+    const float size = RunSize(run, style, TextBlock::kShapingSize);
     const auto apply = [&](PangoAttribute* attribute) {
       Apply(list, attribute, run.begin, run.end);
     };
@@ -187,7 +186,8 @@ PangoAttrList* Typesetter::Attributes(const RichText& text, const TextStyle& sty
 void Typesetter::StackLines(const RichText& text, const TextStyle& style, TextBlock& block) const {
   const GSList* lines = pango_layout_get_lines_readonly(block.layout.get());
   for (const GSList* link = lines; link; link = link->next) {
-    block.size.x = std::max(block.size.x, LineWidth(*static_cast<PangoLayoutLine*>(link->data)));
+    block.size.x = std::max(block.size.x,
+                            block.FromPango(LineWidth(*static_cast<PangoLayoutLine*>(link->data))));
   }
 
   const float em = block.fontSize;
@@ -196,7 +196,7 @@ void Typesetter::StackLines(const RichText& text, const TextStyle& style, TextBl
     const auto& line = *static_cast<PangoLayoutLine*>(link->data);
     const std::size_t firstGlyphs = block.glyphs.size();
     const std::size_t firstIcon = block.icons.size();
-    float x = (block.size.x - LineWidth(line)) * LeftShare(style.align);
+    float x = (block.size.x - block.FromPango(LineWidth(line))) * LeftShare(style.align);
     float ascent = line.runs ? 0 : em * kAscent;
     float descent = line.runs ? 0 : em * kDescent;
 
@@ -204,7 +204,7 @@ void Typesetter::StackLines(const RichText& text, const TextStyle& style, TextBl
       auto* glyphs = static_cast<PangoGlyphItem*>(item->data);
       const RichText::Run& run = RunAt(text, glyphs->item->offset);
       const float size = RunSize(run, style, em);
-      const float width = FromPango(pango_glyph_string_get_width(glyphs->glyphs));
+      const float width = block.FromPango(pango_glyph_string_get_width(glyphs->glyphs));
       // A transparent run keeps its room but loses its outline too, which is how typing hides it.
       const bool inked = !run.color || run.color->a > 0;
       if (run.sprite) {

@@ -31,6 +31,13 @@ struct TextBlock {
     Vec2 size;
   };
 
+  /// Every text is shaped at this size and then scaled, since each new size would cost Pango some
+  /// milliseconds of font matching.
+  static constexpr float kShapingSize = 64;
+
+  float Scale() const { return fontSize / kShapingSize; }
+  float FromPango(int units) const { return static_cast<float>(units) / PANGO_SCALE * Scale(); }
+
   GOwned<PangoLayout> layout;
   std::vector<Glyphs> glyphs;
   std::vector<Icon> icons;
@@ -57,7 +64,7 @@ class Typesetter {
 
   TextBlock Set(const RichText& text, const TextStyle& style, Vec2 box, float fontSize,
                 Breaking breaking) const;
-  PangoAttrList* Attributes(const RichText& text, const TextStyle& style, float fontSize) const;
+  PangoAttrList* Attributes(const RichText& text, const TextStyle& style) const;
   void StackLines(const RichText& text, const TextStyle& style, TextBlock& block) const;
   Sprite InlineSprite(int index) const;
 
