@@ -43,6 +43,17 @@ Rect Sprite::Bounds() const {
 
 Slice Sprite::Borders() const { return Resolve() ? picture_->borders : Slice{}; }
 
+Sprite Sprite::Inverted() const {
+  if (!Resolve()) return {};
+  auto picture = std::make_shared<Picture>(*picture_);
+  picture->pixels = picture_->Rasterise(picture_->fullDensity);
+  picture->file.clear();
+  for (std::uint32_t& pixel : picture->pixels.pixels) pixel = (0xFF - (pixel >> 24)) * 0x01010101;
+  Sprite sprite;
+  sprite.picture_ = std::move(picture);
+  return sprite;
+}
+
 const Picture* Sprite::Resolve() const {
   if (!picture_ && !path_.empty()) picture_ = PictureLibrary::Instance().Find(path_);
   return picture_.get();

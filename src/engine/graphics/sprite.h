@@ -51,6 +51,10 @@ class Sprite {
   Rect Bounds() const;
   Slice Borders() const;
 
+  /// White wherever this one is transparent, and the other way round. Keep it: each call makes a
+  /// new picture.
+  Sprite Inverted() const;
+
   /// Null for no picture or a missing one.
   const Picture* Resolve() const;
 

@@ -39,17 +39,22 @@ Node& Node::AddChild(std::string name, Vec2 localPosition) {
 
 void Node::SetParent(Node& parent) {
   if (parent.IsInside(*this)) return Log::Error("{} cannot go inside itself", Path());
-  if (placement_) placement_->OnTreeChanged();
+  TellPlacements();
   Detach();
   parent_ = &parent;
   parent.children_.push_back(this);
   InvalidateWorld();
-  if (placement_) placement_->OnTreeChanged();
+  TellPlacements();
   Refresh();
 }
 
 void Node::Detach() {
   if (parent_) std::erase(parent_->children_, this);
+}
+
+void Node::TellPlacements() {
+  if (placement_) return placement_->OnTreeChanged();
+  for (Node* child : children_) child->TellPlacements();
 }
 
 int Node::SiblingIndex() const {
@@ -62,7 +67,7 @@ void Node::SetSiblingIndex(int index) {
   Detach();
   auto& siblings = parent_->children_;
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-  if (placement_) placement_->OnTreeChanged();
+  TellPlacements();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -163,7 +168,7 @@ Node& Node::SetLocalPosition3D(Vec3 position) {
   if (placement_) placement_->Settle();
   position_ = position;
   InvalidateWorld();
-  if (placement_) placement_->OnMoved();
+  if (placement_) placement_->OnMoved(position);
   return *this;
 }
 

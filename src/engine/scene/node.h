@@ -18,7 +18,7 @@ class Placement {
   /// Brings the node's position up to date, just before it is read or set.
   virtual void Settle() = 0;
   /// Someone else has set the node's position.
-  virtual void OnMoved() = 0;
+  virtual void OnMoved(Vec2 localPosition) = 0;
   /// The node was shown, hidden, or given another parent or place among its siblings.
   virtual void OnTreeChanged() = 0;
 
@@ -162,6 +162,8 @@ class Node : public Trackable {
 
   void Attach(std::unique_ptr<Component> component);
   void Detach();
+  /// Tells this node's placement, or else the nearest ones below, that their place changed.
+  void TellPlacements();
   /// Works out again what is shown from here down, then calls the hooks that are due.
   void Refresh();
   void MarkShown(std::vector<Component*>& affected);

@@ -3,9 +3,11 @@
 #include <cassert>
 
 #include "engine/base/clocks.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/event_system.h"
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   assert(!current_);
@@ -32,7 +34,9 @@ void Runtime::Step(double realSeconds) {
   AdvanceClocks(realSeconds);
   for (const Action& action : std::exchange(posted_, {})) action();
   tree.LoadPendingScene();
+  Input::Instance().BeginFrame();
   tree.StartComponents();
+  EventSystem::Instance().Dispatch();
   RunFixedSteps();
   tree.UpdateComponents();
   scheduler.Resume(FramePhase::update);

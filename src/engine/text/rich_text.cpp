@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -7,6 +8,8 @@ namespace {
 
 constexpr std::string_view kObjectReplacement = "\xEF\xBF\xBC";
 constexpr float kLargestSize = 500;
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 template <class Number, class... Base>
 std::optional<Number> ParseWhole(std::string_view text, Base... base) {
@@ -111,4 +114,21 @@ RichText RichText::Literal(std::string_view text) {
   Parser parser;
   parser.AddText(text);
   return std::move(parser.result);
+}
+
+int RichText::CharacterCount() const {
+  return static_cast<int>(std::ranges::count_if(plain, StartsCharacter));
+}
+
+void RichText::HideAfter(int count) {
+  const auto firstHidden =
+      std::ranges::find_if(plain, [&](char byte) { return StartsCharacter(byte) && count-- <= 0; });
+  const auto cut = static_cast<std::size_t>(firstHidden - plain.begin());
+  auto run = std::ranges::upper_bound(runs, cut, {}, &Run::end);
+  if (run != runs.end() && run->begin < cut) {
+    Run shown = *run;
+    shown.end = run->begin = cut;
+    run = runs.insert(run, shown) + 1;
+  }
+  for (; run != runs.end(); ++run) run->color = Color::Clear();
 }

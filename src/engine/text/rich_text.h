@@ -24,6 +24,10 @@ struct RichText {
   /// The text as it stands, tags and all.
   static RichText Literal(std::string_view text);
 
+  int CharacterCount() const;
+  /// Makes all but the first `count` code points transparent.
+  void HideAfter(int count);
+
   std::string plain;
   std::vector<Run> runs;
 };

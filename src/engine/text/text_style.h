@@ -25,6 +25,8 @@ struct TextStyle {
   float lineSpacing = 1;
   /// False shows tags as they stand.
   bool richText = true;
+  /// Code points after this many keep their room but are not drawn. Negative shows them all.
+  int visibleCharacters = -1;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -111,7 +111,8 @@ Typesetter::Typesetter(const std::string& language)
 
 TextBlock Typesetter::Fit(std::string_view markup, const TextStyle& style, Vec2 box) const {
   const std::string printable = Printable(markup);
-  const RichText text = style.richText ? RichText::Parse(printable) : RichText::Literal(printable);
+  RichText text = style.richText ? RichText::Parse(printable) : RichText::Literal(printable);
+  if (style.visibleCharacters >= 0) text.HideAfter(style.visibleCharacters);
   TextBlock best = Set(text, style, box, style.size, Breaking::between_words);
   if (!best.overflows) return best;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/tween.h"
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class ScrollView;
+
+// Each tween's target, for `KillTweens`, is the component that it is given.
+
+Tween TweenFade(Graphic& graphic, float alpha, float seconds);
+Tween TweenFade(CanvasGroup& group, float alpha, float seconds);
+Tween TweenColor(Graphic& graphic, Color color, float seconds);
+Tween TweenFill(Image& image, float amount, float seconds);
+Tween TweenAnchoredMove(RectTransform& rect, Vec2 anchoredPosition, float seconds);
+Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds);
+/// To an offset in pixels.
+Tween TweenScroll(ScrollView& view, float offset, float seconds);
