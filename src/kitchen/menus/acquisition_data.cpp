@@ -1,0 +1,46 @@
+#include "kitchen/menus/acquisition_data.h"
+
+#include "core/text/text_loader.h"
+#include "world/wealth/currency_catalogue.h"
+
+Sprite AcquisitionData::GetIcon() const {
+  const CurrencyLoader& currencies = CurrencyLoader::Instance();
+  switch (type) {
+    case AcquisitionType::normal: break;
+    case AcquisitionType::reward_event: return currencies.GetIcon(Currency::daily_reward, value);
+    case AcquisitionType::set_package: return currencies.GetIcon(Currency::set_package, value);
+    case AcquisitionType::thema_event: return currencies.GetIcon(Currency::thema_event, value);
+    case AcquisitionType::popup_store: return currencies.GetIcon(Currency::popup_store, value);
+  }
+  return {};
+}
+
+std::string AcquisitionData::GetText() const {
+  TextLoader& texts = TextLoader::Instance();
+  switch (type) {
+    case AcquisitionType::normal: break;
+    case AcquisitionType::reward_event: return texts.GetText("word_daily_reward");
+    case AcquisitionType::set_package: return texts.GetText(value + "_name");
+    case AcquisitionType::thema_event: return texts.GetText(value + "_event");
+    case AcquisitionType::popup_store: return texts.GetText(value + "_title");
+  }
+  return "";
+}
+
+void AcquisitionData::GoTo() const {
+  switch (type) {
+    case AcquisitionType::normal: break;
+    case AcquisitionType::reward_event:
+      // TODO(PopupMgr): a toast with the text of "message_dailiy_reward"
+      break;
+    case AcquisitionType::set_package:
+      // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that value names)
+      break;
+    case AcquisitionType::thema_event:
+      // TODO(ThemaEventMgr): OpenThemaEvent(the ThemaEventType that value names)
+      break;
+    case AcquisitionType::popup_store:
+      // TODO(PopupStoreMgr): OpenPopupStore(the PopupStoreType that value names)
+      break;
+  }
+}

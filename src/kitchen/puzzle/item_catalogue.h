@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/record.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/singleton.h"
+
+NAMED_ENUM(ItemCategory, ingredient, baking_ingredient, interior_ingredient);
+
+struct ItemData {
+  int idx = 0;  ///< Its place in its group.
+  ItemCategory itemCategory{};
+  Sprite itemSprite;
+  RECORD_FIELDS(itemSprite);
+};
+
+struct ItemGroupData {
+  ItemCategory itemCategory{};
+  std::vector<ItemData> itemDatas;
+  RECORD_FIELDS(itemCategory);
+};
+
+struct ItemSetting {
+  std::vector<ItemGroupData> itemGroupDatas;
+
+  void LoadData();
+  const ItemGroupData* GetItemGroupData(ItemCategory category) const;
+};
+
+/// Numbered pictures in groups. The puzzle's pieces come from `MatchGameLoader`, not from here.
+class ItemLoader : public Singleton<ItemLoader> {
+ public:
+  ItemLoader();
+
+  /// Null for a missing or empty group.
+  const std::vector<ItemData>* GetItemDatas(ItemCategory category) const;
+  const ItemData* GetItemData(ItemCategory category, int idx) const;
+  const ItemData* GetRandomItemData(ItemCategory category) const;
+
+ private:
+  ItemSetting itemSetting;
+};
