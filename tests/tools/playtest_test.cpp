@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clocks.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "playtest/command.h"
 #include "support/game_test.h"
 
@@ -49,6 +54,30 @@ TEST_F(PlaytestTest, ALoggedErrorStopsTheScriptUnlessAllowed) {
   EXPECT_EQ(FailureOf("wait 1"), "a.play:1: the game logged an error: burnt");
   Runtime::Current().Post(burn);
   EXPECT_EQ(FailureOf("allow-errors\nwait 1"), "passed");
+}
+
+TEST_F(PlaytestTest, TapsReachOnlyWhatAPlayerCould) {
+  Node& canvas = AddCanvas(Scenes::Root(), "Shop");
+  std::string taps;
+  for (const char letter : {'a', 'b'}) {
+    Node& node = AddRect(canvas, "BuyBtn")
+                     .At(Anchor::center, {0, letter == 'a' ? 200 : -200})
+                     .SetSize({200, 100})
+                     .GetNode();
+    node.Add<Button>([&taps, letter] { taps += letter; });
+    AddRect(node, "Text").Add<Label>("<color=#ff0000>Buy it");
+  }
+  Play("tap Shop/BuyBtn 2\ntap BuyBtn@2\nexpect BuyBtn \"Buy it\"\nexpect-no BuyBtn@3");
+  EXPECT_EQ(taps, "aab");
+  EXPECT_THAT(Play("ui"), testing::HasSubstr("Shop/BuyBtn [440 1110 200 100] \"<color"));
+  EXPECT_THAT(FailureOf("expect BuyBtn Sell"), testing::EndsWith("not \"Sell\""));
+
+  AddRect(canvas, "Veil").Add<Button>();
+  EXPECT_THAT(FailureOf("tap BuyBtn"), testing::ContainsRegex("BuyBtn is covered by .*Shop/Veil"));
+  canvas.SetActive(false);
+  EXPECT_EQ(FailureOf("tap BuyBtn"), "a.play:1: BuyBtn is hidden");
+  EXPECT_EQ(FailureOf("until BuyBtn 2"), "a.play:1: BuyBtn did not show within 2 s");
+  EXPECT_EQ(taps, "aab");
 }
 
 }  // namespace
