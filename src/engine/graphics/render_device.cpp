@@ -8,7 +8,19 @@
 #include "engine/base/log.h"
 #include "engine/graphics/texture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The OpenGL driver is unloaded without freeing all that it allocated, and by then the leak checker
+// no longer knows its name.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreDriverLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreDriverLeaks {};
+#endif
 
 constexpr int kBytesPerPixel = 4;
 constexpr std::uint32_t kOpaque = 0xFF000000;
@@ -65,6 +77,7 @@ std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::Offscreen() {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
   std::unique_ptr<RenderDevice> device(new RenderDevice);
   const bool starting = !SDL_WasInit(SDL_INIT_VIDEO);
   if (starting) {
@@ -115,6 +128,7 @@ void RenderDevice::Present(const DrawList& list, const Rect& viewport) {
 }
 
 Bitmap RenderDevice::Capture(const DrawList& list) {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
   const Vec2 size = list.ScreenSize();
   Bitmap bitmap(Round(size.x), Round(size.y));
   const Owned<SDL_Texture> target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
