@@ -30,7 +30,7 @@ std::optional<DateTime> ParseCommonForm(std::string_view text) {
   time.resize(3);
 
   if (words.size() == 3) {
-    if ((words[2] != "AM" && words[2] != "PM") || time[0] > 12) return std::nullopt;
+    if ((words[2] != "AM" && words[2] != "PM") || time[0] < 0 || time[0] > 12) return std::nullopt;
     time[0] = time[0] % 12 + (words[2] == "PM" ? 12 : 0);
   }
   const bool yearFirst = dateText.find('/') == 4;
