@@ -1,0 +1,98 @@
+#include "core/player/user_customer_loader.h"
+
+#include "characters/customers/customer_catalogue.h"
+#include "core/player/user.h"
+#include "core/player/user_achievement_loader.h"
+#include "core/settings/game_setting.h"
+#include "engine/base/saturate.h"
+
+namespace {
+
+UserData& Data() { return User::Instance().userData; }
+
+}  // namespace
+
+bool UserCustomerState::CheckAbleToRegular() const {
+  return !regular && static_cast<float>(favorite) >= GameSetting::standard_regular_favorite;
+}
+
+UserCustomerLoader::UserCustomerLoader() { UpdateCustomerState(); }
+
+void UserCustomerLoader::UpdateCustomerState() {
+  customerChances.Clear();
+  for (const UserCustomerState& state : Data().userCustomerStates) {
+    const CustomerData* row = CustomerLoader::Instance().GetCustomerData(state.key);
+    if (state.own && row) customerChances.Add(state.key, row->showUpChance);
+  }
+}
+
+UserCustomerState* UserCustomerLoader::GetUserCustomerState(const std::string& key) {
+  if (!CustomerLoader::Instance().GetCustomerData(key)) return nullptr;
+  if (UserCustomerState* state = Data().userCustomerStates.Find(key)) return state;
+  UserCustomerState& state = Data().userCustomerStates.Add({key});
+  Data().SaveCustomer();
+  return &state;
+}
+
+bool UserCustomerLoader::CheckOwn(const std::string& key) {
+  const UserCustomerState* state = GetUserCustomerState(key);
+  return state && state->own;
+}
+
+bool UserCustomerLoader::CheckRegular(const std::string& key) {
+  const UserCustomerState* state = GetUserCustomerState(key);
+  return state && state->regular;
+}
+
+bool UserCustomerLoader::AddCustomer(const std::string& key, bool checkRedDot, bool invite) {
+  UserCustomerState* state = GetUserCustomerState(key);
+  if (!state || state->own) return false;
+  addedNewCustomKeyList.insert(key);
+  if (checkRedDot) {
+    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::book)
+  }
+  if (invite) {
+    // TODO(InviteMgr): if there is one, Invite(FacilityType::bakery, key)
+  }
+  state->own = true;
+  Data().SaveCustomer();
+  UpdateCustomerState();
+  return true;
+}
+
+void UserCustomerLoader::FavoriteUp(const std::string& key, int value) {
+  if (UserCustomerState* state = GetUserCustomerState(key)) FavoriteUp(*state, value);
+}
+
+void UserCustomerLoader::FavoriteUp(UserCustomerState& state, int value) {
+  state.favorite = SaturatingAdd(state.favorite, value);
+  if (state.CheckAbleToRegular()) {
+    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::book)
+  }
+  // TODO(BookMgr): if there is one, UpdateGame()
+  Data().SaveCustomer();
+}
+
+void UserCustomerLoader::RegisterRegular(const std::string& key) {
+  UserCustomerState* state = GetUserCustomerState(key);
+  if (!state) return;
+  state->regular = true;
+  UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_upgrade_customer, 1);
+  Data().SaveCustomer();
+}
+
+void UserCustomerLoader::LvUp(const std::string& key) {
+  UserCustomerState* state = GetUserCustomerState(key);
+  if (!state) return;
+  state->lv = SaturatingAdd(state->lv, 1);
+  Data().SaveCustomer();
+}
+
+UserCustomerState* UserCustomerLoader::GetRandomCustomer() {
+  const auto key = customerChances.Draw();
+  return key ? GetUserCustomerState(*key) : nullptr;
+}
+
+bool UserCustomerLoader::CheckAddedNewCustomer(const std::string& key) const {
+  return addedNewCustomKeyList.contains(key);
+}

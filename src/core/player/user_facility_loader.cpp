@@ -1,0 +1,60 @@
+#include "core/player/user_facility_loader.h"
+
+#include "core/player/reward_grants.h"
+#include "core/player/user.h"
+#include "world/facilities/facility_catalogue.h"
+
+namespace {
+
+constexpr const char* kPlacement = "addFacility";
+
+UserData& Data() { return User::Instance().userData; }
+
+}  // namespace
+
+void UserFacilityLoader::Init() {
+  for (const UserFacilityState& state : Data().userFacilityStates) {
+    const FacilityInfo* info = FacilityLoader::Instance().GetFacilityInfo(state.facilityType);
+    if (!state.own || !info) continue;
+    const auto lasting = RewardsOfKinds(
+        info->rewardDatas, {RewardType::recipe, RewardType::menu, RewardType::customer});
+    GrantRewards(MissingRewards(lasting), kPlacement, NameOf(state.facilityType), false);
+  }
+}
+
+UserFacilityState& UserFacilityLoader::GetUserFacilityState(FacilityType fType) {
+  if (UserFacilityState* state = Data().userFacilityStates.Find(fType)) return *state;
+  UserFacilityState& state = Data().userFacilityStates.Add({fType});
+  Data().SaveFacility();
+  return state;
+}
+
+bool UserFacilityLoader::CheckActiveFacility(FacilityType fType) {
+  return GetUserFacilityState(fType).own;
+}
+
+bool UserFacilityLoader::AddFacility(FacilityType fType, bool effect) {
+  UserFacilityState& state = GetUserFacilityState(fType);
+  if (state.own) return false;
+  // Owned before the switch: a dropped announcement grants and redraws inside that call.
+  state.own = true;
+  Data().SaveFacility();
+  if (effect) {
+    // TODO(AreaMgr): SwitchArea(AreaType::garden, [this, fType] { Announce(fType); })
+  }
+  return true;
+}
+
+void UserFacilityLoader::Announce([[maybe_unused]] FacilityType fType) {
+  // TODO(ListenerMgr): InvokeListener(ListenerType::purchase_interior_effect)
+  // TODO(UnlockMgr): OpenUnlock(fType, [this, fType] { GrantFacilityRewards(fType); }), which must
+  // also run when the announcement is dropped
+}
+
+void UserFacilityLoader::GrantFacilityRewards(FacilityType fType) {
+  if (const FacilityInfo* info = FacilityLoader::Instance().GetFacilityInfo(fType)) {
+    GrantRewards(info->rewardDatas, kPlacement, NameOf(fType), true);
+  }
+  // TODO(AreaMgr): UpdateGame()
+  // TODO(FacilityMgr): UpdateGame(), then AddedFacility(fType)
+}

@@ -1,0 +1,59 @@
+#include "core/player/user_ingredient_loader.h"
+
+#include <algorithm>
+
+#include "core/player/user.h"
+#include "core/tables/packed_value.h"
+#include "engine/base/log.h"
+#include "engine/base/saturate.h"
+#include "kitchen/ingredients/ingredient_catalogue.h"
+
+namespace {
+
+UserData& Data() { return User::Instance().userData; }
+
+}  // namespace
+
+UserIngredientState& UserIngredientLoader::GetUserIngredientState(const std::string& key) {
+  if (UserIngredientState* state = Data().userIngredientStates.Find(key)) return *state;
+  UserIngredientState& state = Data().userIngredientStates.Add({key});
+  Data().SaveIngredient();
+  return state;
+}
+
+std::vector<UserIngredientState*> UserIngredientLoader::GetUserIngredientStates() {
+  return Data().userIngredientStates.Where([](const UserIngredientState&) { return true; });
+}
+
+void UserIngredientLoader::AddUserIngredientState(const std::string& key, int c) {
+  UserIngredientState& state = GetUserIngredientState(key);
+  state.count = SaturatingAdd(state.count, c);
+  Data().SaveIngredient();
+}
+
+void UserIngredientLoader::AddAllOfCategory(const std::string& categoryAndCount) {
+  const auto batch = KeyCount::Parse(categoryAndCount);
+  const auto category = batch ? ParseEnum<IngredientCategory>(batch->key) : std::nullopt;
+  if (!category) {
+    Log::Error("Not an ingredient category and a count: {}", categoryAndCount);
+    return;
+  }
+  const auto ingredients = IngredientLoader::Instance().GetIngredientDatas(*category);
+  for (const IngredientData* ingredient : ingredients) {
+    AddUserIngredientState(ingredient->key, batch->count);
+  }
+  // TODO(IngredientMgr): for each of ingredients, three times ShowIngredientUIEffect from the
+  // screen centre to the screen centre
+}
+
+bool UserIngredientLoader::HasAll(const std::vector<UnlockIngredientData>& cost) {
+  return std::ranges::all_of(cost, [this](const UnlockIngredientData& line) {
+    return GetUserIngredientState(line.key).count >= line.count;
+  });
+}
+
+void UserIngredientLoader::SpendAll(const std::vector<UnlockIngredientData>& cost) {
+  for (const UnlockIngredientData& line : cost) {
+    AddUserIngredientState(line.key, SaturatingSub(0, line.count));
+  }
+}

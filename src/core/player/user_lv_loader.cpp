@@ -1,0 +1,82 @@
+#include "core/player/user_lv_loader.h"
+
+#include "core/player/reward_grants.h"
+#include "core/player/user.h"
+#include "core/save/save_loader.h"
+#include "core/save/stored_records.h"
+#include "engine/base/saturate.h"
+#include "progression/levels/lv_catalogue.h"
+
+namespace {
+
+constexpr int kReviewPromptLv = 5;
+
+}  // namespace
+
+UserLvLoader::UserLvLoader() : curLv(SaveLoader::Instance().GetInt(CUR_LV_IDX, 1)) {
+  LoadRecords(USER_LV_REWARD_STATE, userLvRewardStates);
+}
+
+void UserLvLoader::StartGame() {
+  const auto& levels = LvLoader::Instance().GetLvInfos();
+  const int follow = User::Instance().GetFollow();
+  for (const LvInfo& level : levels) {
+    if (follow >= level.follow) curLv = level.lv;
+  }
+  for (const LvInfo& level : levels) {
+    if (level.lv > curLv) continue;
+    UserLvRewardState& state = GetUserLvRewardState(level.lv);
+    if (state.rewarded) continue;
+    const auto unlocks = RewardsOfKinds(
+        level.rewardDatas, {RewardType::recipe, RewardType::customer, RewardType::rude,
+                            RewardType::special, RewardType::match_game, RewardType::expert});
+    GrantRewards(unlocks, "reward", "lvup", false);
+    state.rewarded = true;
+  }
+  SaveData();
+}
+
+void UserLvLoader::CheckLvUp() {
+  if (checkingLvUp) return;
+  const LvInfo* next = LvLoader::Instance().GetLvInfo(SaturatingAdd(curLv, 1));
+  if (!next || User::Instance().GetFollow() < next->follow) return;
+  checkingLvUp = true;
+  LvUp([this] {
+    checkingLvUp = false;
+    CheckLvUp();
+  });
+}
+
+void UserLvLoader::LvUp([[maybe_unused]] const Action& endCallback) {
+  ++curLv;
+  // TODO(StateMgr): if there is one, redraw its follower panel
+  // TODO(LvMgr): OpenLvUpCanvas(endCallback)
+  // TODO(AnalyticsSender): stage event CompleteStage("lv_up", curLv, 0)
+  // TODO(AnalyticsHelper): EventLog("userLvUp", "retetion" = GetRetention(), "lv" = curLv)
+  if (curLv == kReviewPromptLv) {
+    // TODO(InappReview): Show()
+  }
+  // TODO(AnalyticsSender): CustomEvent.Send("level_up", whole number "level_name" = curLv)
+  SaveData();
+}
+
+void UserLvLoader::ReceiveReward(const LvInfo& lvInfo) {
+  UserLvRewardState& state = GetUserLvRewardState(lvInfo.lv);
+  if (state.rewarded) return;
+  state.rewarded = true;
+  GrantRewards(lvInfo.rewardDatas, "reward", "lvup", true);
+  // TODO(AreaMgr): if there is one, UpdateGame()
+  SaveData();
+}
+
+UserLvRewardState& UserLvLoader::GetUserLvRewardState(int lv) {
+  if (UserLvRewardState* state = userLvRewardStates.Find(lv)) return *state;
+  UserLvRewardState& state = userLvRewardStates.Add({lv});
+  SaveData();
+  return state;
+}
+
+void UserLvLoader::SaveData() {
+  SaveLoader::Instance().SetInt(CUR_LV_IDX, curLv);
+  SaveRecords(USER_LV_REWARD_STATE, userLvRewardStates);
+}

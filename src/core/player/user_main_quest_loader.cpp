@@ -1,0 +1,155 @@
+#include "core/player/user_main_quest_loader.h"
+
+#include "core/player/reward_grants.h"
+#include "core/player/user.h"
+#include "core/tables/packed_value.h"
+#include "engine/base/saturate.h"
+#include "progression/quests/main_quest_catalogue.h"
+
+namespace {
+
+UserData& Data() { return User::Instance().userData; }
+
+const MainQuestData* RowOf(const std::string& key) {
+  return MainQuestLoader::Instance().GetMainQuestData(key);
+}
+
+/// Whether the player has the furniture, menu or expert that a quest names.
+bool OwnsWhatIsAsked(const MainQuestData& quest) {
+  if (quest.missionType == QuestMissionType::purchase_interior) {
+    const auto piece = InteriorAtPlace::Parse(quest.missionValue);
+    return piece && UserInteriorLoader::Instance().CheckOwnInterior(piece->facilityType,
+                                                                    piece->placeType, piece->key);
+  }
+  if (quest.missionType == QuestMissionType::complete_menu) {
+    return UserMenuLoader::Instance().CheckOwn(quest.GetTargetKey());
+  }
+  return UserExpertLoader::Instance().CheckOwnExpert(quest.missionValue);
+}
+
+}  // namespace
+
+bool UserMainQuestState::CheckAbleToClear(const MainQuestData* data) const {
+  if (!data) data = RowOf(key);
+  if (!data) return false;
+  switch (data->missionType) {
+    case QuestMissionType::collect_ingredient: {
+      const auto asked = KeyCount::Parse(data->missionValue);
+      return asked && UserIngredientLoader::Instance().GetUserIngredientState(asked->key).count >=
+                          asked->count;
+    }
+    case QuestMissionType::purchase_interior:
+    case QuestMissionType::complete_menu:
+    case QuestMissionType::purchase_expert:
+    case QuestMissionType::own_interior_count:
+    case QuestMissionType::own_follow:
+    case QuestMissionType::accum_invite:
+    case QuestMissionType::accum_ingredient:
+    case QuestMissionType::hire_employee_count:
+    case QuestMissionType::show_ad_count:
+    case QuestMissionType::capture_count:
+    case QuestMissionType::pick_gold_count:
+    case QuestMissionType::take_order_count: return GetCount(data) >= data->GetTargetCount();
+    default: return false;
+  }
+}
+
+int UserMainQuestState::GetCount(const MainQuestData* data) const {
+  if (!data) data = RowOf(key);
+  if (!data) return count;
+  switch (data->missionType) {
+    case QuestMissionType::purchase_interior:
+    case QuestMissionType::complete_menu:
+    case QuestMissionType::purchase_expert: return OwnsWhatIsAsked(*data) ? 1 : 0;
+    case QuestMissionType::own_interior_count:
+      return UserInteriorLoader::Instance().GetOwnInteriorCount();
+    case QuestMissionType::own_follow: return User::Instance().GetFollow();
+    default: return count;
+  }
+}
+
+UserMainQuestState* UserMainQuestLoader::GetUserMainQuestState() {
+  if (curUserMainQuestState && !curUserMainQuestState->clear) return curUserMainQuestState;
+  curUserMainQuestState = Data().userMainQuestStates.FindIf(
+      [](const UserMainQuestState& state) { return !state.clear; });
+  if (!curUserMainQuestState) curUserMainQuestState = BeginNextQuest();
+  return curUserMainQuestState;
+}
+
+UserMainQuestState* UserMainQuestLoader::BeginNextQuest() {
+  MainQuestLoader& quests = MainQuestLoader::Instance();
+  const auto& states = Data().userMainQuestStates;
+  const MainQuestData* next = states.empty() ? quests.GetFirstMainQuest()
+                                             : quests.NextMainQuest(states[states.size() - 1].key);
+  return next && AddUserMainQuest(next->key) ? states.Find(next->key) : nullptr;
+}
+
+UserMainQuestState* UserMainQuestLoader::GetUserMainQuestState(const std::string& key) {
+  return Data().userMainQuestStates.Find(key);
+}
+
+bool UserMainQuestLoader::AddUserMainQuest(const std::string& key) {
+  const MainQuestData* row = RowOf(key);
+  if (!row || GetUserMainQuestState(key)) return false;
+  Data().userMainQuestStates.Add({key, row->missionType});
+  Data().SaveMainQuest();
+  return true;
+}
+
+void UserMainQuestLoader::AddMainQuest(QuestMissionType type, int c,
+                                       const ResultCallback& endCallback) {
+  UserMainQuestState* state = GetUserMainQuestState();
+  if (!state || state->missionType != type) return endCallback(CallbackResult::fail);
+  state->count = SaturatingAdd(state->count, c);
+  if (state->CheckAbleToClear()) {
+    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::main_quest)
+    // TODO(QuestMgr): if there is one, mainQuestBtnPanel->UpdatePanel()
+  }
+  Data().SaveMainQuest();
+  endCallback(CallbackResult::success);
+}
+
+void UserMainQuestLoader::AddMainQuest(QuestMissionType type, const std::string& key, int c,
+                                       const ResultCallback& endCallback) {
+  UserMainQuestState* state = GetUserMainQuestState();
+  if (!state || state->missionType != type || type != QuestMissionType::collect_ingredient) {
+    return endCallback(CallbackResult::fail);
+  }
+  if (RowOf(state->key)->GetTargetKey() == key) state->count = SaturatingAdd(state->count, c);
+  Data().SaveMainQuest();
+  endCallback(CallbackResult::success);
+}
+
+void UserMainQuestLoader::ClearMainQuest(const std::string& key) {
+  UserMainQuestState* state = GetUserMainQuestState(key);
+  if (!state) return;
+  state->clear = true;
+  if (const MainQuestData* next = MainQuestLoader::Instance().NextMainQuest(key)) {
+    AddUserMainQuest(next->key);
+  }
+  Data().SaveMainQuest();
+}
+
+void UserMainQuestLoader::ClearAllMainQuestUnder(const std::string& key) {
+  const MainQuestData* reference = RowOf(key);
+  if (!reference) return;
+  for (const MainQuestData& quest : MainQuestLoader::Instance().GetMainQuestDatas()) {
+    if (quest.order >= reference->order) continue;
+    const bool skipped = !GetUserMainQuestState(quest.key);
+    Data().userMainQuestStates.Add({quest.key, quest.missionType}).clear = true;
+    if (!skipped) continue;
+    const auto lasting =
+        RewardsExceptKinds(quest.rewardDatas, {RewardType::gold, RewardType::crystal,
+                                               RewardType::follow, RewardType::tutorial,
+                                               RewardType::ingredient, RewardType::gold_max_menu});
+    GrantRewards(lasting, "main_quest_reward", quest.key, false);
+  }
+  Data().SaveMainQuest();
+}
+
+void UserMainQuestLoader::CheckUserMainQuestState() {
+  const auto& quests = MainQuestLoader::Instance().GetMainQuestDatas();
+  if (quests.empty()) return;
+  const UserMainQuestState* current = GetUserMainQuestState();
+  ClearAllMainQuestUnder(current ? current->key : quests.back().key);
+}

@@ -1,0 +1,67 @@
+#include "core/player/user_special_customer_loader.h"
+
+#include "characters/special/special_customer_catalogue.h"
+#include "core/player/user.h"
+#include "engine/base/saturate.h"
+
+namespace {
+
+UserData& Data() { return User::Instance().userData; }
+
+const SpecialCustomerData* RowOf(const std::string& key) {
+  return SpecialCustomerLoader::Instance().GetSpecialCustomerData(key);
+}
+
+}  // namespace
+
+UserSpecialCustomerLoader::UserSpecialCustomerLoader() { UpdateCustomerState(); }
+
+void UserSpecialCustomerLoader::UpdateCustomerState() {
+  customerChances.Clear();
+  for (const UserSpecialCustomerState& state : Data().userSpecialCustomerStates) {
+    const SpecialCustomerData* row = RowOf(state.key);
+    if (state.own && row) customerChances.Add(state.key, row->showUpChance);
+  }
+}
+
+UserSpecialCustomerState* UserSpecialCustomerLoader::GetUserSpecialCustomerState(
+    const std::string& key) {
+  if (!RowOf(key)) return nullptr;
+  if (UserSpecialCustomerState* state = Data().userSpecialCustomerStates.Find(key)) return state;
+  UserSpecialCustomerState& state = Data().userSpecialCustomerStates.Add({key});
+  Data().SaveSpecialCustomer();
+  return &state;
+}
+
+bool UserSpecialCustomerLoader::CheckOwn(const std::string& key) {
+  const UserSpecialCustomerState* state = GetUserSpecialCustomerState(key);
+  return state && state->own;
+}
+
+void UserSpecialCustomerLoader::Visit(const std::string& key) {
+  UserSpecialCustomerState* state = GetUserSpecialCustomerState(key);
+  if (!state) return;
+  state->visitCount = SaturatingAdd(state->visitCount, 1);
+  Data().SaveSpecialCustomer();
+}
+
+bool UserSpecialCustomerLoader::AddCustomer(const std::string& key) {
+  UserSpecialCustomerState* state = GetUserSpecialCustomerState(key);
+  if (!state || state->own) return false;
+  addedNewSpecialKeyList.insert(key);
+  state->own = true;
+  Data().SaveSpecialCustomer();
+  UpdateCustomerState();
+  // TODO(SpecialCustomerMgr): if there is one, UpdateGame()
+  return true;
+}
+
+UserSpecialCustomerState* UserSpecialCustomerLoader::GetRandomSpecialCustomer() {
+  if (customerChances.Total() <= 0) return nullptr;
+  const auto key = customerChances.Draw();
+  return key ? GetUserSpecialCustomerState(*key) : nullptr;
+}
+
+bool UserSpecialCustomerLoader::CheckAddedNewCustomer(const std::string& key) const {
+  return addedNewSpecialKeyList.contains(key);
+}

@@ -1,0 +1,49 @@
+#include "core/player/user_subscription_loader.h"
+
+#include "core/player/user.h"
+#include "core/time/time_mgr.h"
+#include "engine/base/saturate.h"
+
+namespace {
+
+UserData& Data() { return User::Instance().userData; }
+
+}  // namespace
+
+void UserSubscriptionLoader::Init() {
+  using enum SubscriptionCategory;
+  for (SubscriptionCategory category :
+       {sub_invite, sub_auto_accept_order, sub_no_ads, sub_pick_double_gold, sub_pick_double_ing,
+        sub_auto_gold_pick}) {
+    GetUserSubscriptionState(category);
+  }
+}
+
+UserSubscriptionState& UserSubscriptionLoader::GetUserSubscriptionState(
+    SubscriptionCategory category) {
+  if (UserSubscriptionState* state = Data().userSubscriptionStates.Find(category)) return *state;
+  UserSubscriptionState& state = Data().userSubscriptionStates.Add({category});
+  Data().SaveSubscription();
+  return state;
+}
+
+CheckSubscriptionInfo UserSubscriptionLoader::CheckSubscript(SubscriptionCategory category) {
+  const std::string& expiration = GetUserSubscriptionState(category).expiration;
+  if (expiration.empty()) return {};
+  const TimeMgr& time = TimeMgr::Instance();
+  const int remain = time.GetTotalSecBetweenCurTime(time.ParseDateTime(expiration));
+  if (remain < 1) return {};
+  return {.active = true, .remainTimeSec = remain};
+}
+
+void UserSubscriptionLoader::AddSubscription(SubscriptionCategory category, int seconds) {
+  UserSubscriptionState& state = GetUserSubscriptionState(category);
+  const TimeMgr& time = TimeMgr::Instance();
+  const DateTime start =
+      CheckSubscript(category).active ? time.ParseDateTime(state.expiration) : time.GetCurTime();
+  state.expiration = time.DateTimeToString(start.AddSeconds(seconds));
+  state.count = SaturatingAdd(state.count, 1);
+  Data().SaveSubscription();
+  // TODO(SubscriptionMgr): if there is one, UpdateMgr()
+  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+}

@@ -1,0 +1,62 @@
+#include "core/player/user_thema_event_loader.h"
+
+#include "core/player/user_customer_loader.h"
+#include "core/player/user_ingredient_loader.h"
+#include "core/player/user_interior_loader.h"
+#include "core/player/user_menu_loader.h"
+#include "core/save/save_loader.h"
+#include "core/save/stored_records.h"
+#include "core/tables/packed_value.h"
+#include "engine/base/log.h"
+#include "kitchen/events/thema_event_catalogue.h"
+#include "shop/interiors/interior_catalogue.h"
+
+namespace {
+
+void GrantFurniture(const std::string& value) {
+  const auto piece = InteriorOfType::Parse(value);
+  if (!piece) return;
+  const auto places = InteriorLoader::ParseToInteriorPlaceType(piece->interiorType);
+  Log::Info("GetReward _iPTypeList.Count {0}", places.size());
+  UserInteriorLoader::Instance().AddAtEveryPlace(piece->facilityType, piece->interiorType,
+                                                 piece->key);
+  // TODO(WealthMgr): if there is one, fly as many follow icons, each worth 1, from the screen
+  // centre as the offer at places.front() has follow; at their end redraw the follower panel and
+  // UserLvLoader CheckLvUp()
+  // TODO(FacilityMgr): if there is one, UpdateGame()
+}
+
+}  // namespace
+
+UserThemaEventLoader::UserThemaEventLoader() {
+  LoadRecords(SaveReference::USER_THEMA_SLOT_STATE, userThemaEventSlotDic);
+}
+
+UserThemaEventSlot& UserThemaEventLoader::GetUserThemaEventSlot(const std::string& key) {
+  if (UserThemaEventSlot* slot = userThemaEventSlotDic.Find(key)) return *slot;
+  UserThemaEventSlot& slot = userThemaEventSlotDic.Add({key});
+  SaveSlot();
+  return slot;
+}
+
+void UserThemaEventLoader::GetReward(const ThemaEventSlotData& sData, UserThemaEventSlot& uSlot) {
+  switch (sData.productType) {
+    case EventProductType::customer:
+      UserCustomerLoader::Instance().AddCustomer(sData.value, true, true);
+      // TODO(UnlockMgr): if there is one, OpenUnlock(the CustomerData of sData.value, no end
+      // action)
+      break;
+    case EventProductType::menu:
+      UserMenuLoader::Instance().AddMenu(sData.value);
+      // TODO(UnlockMgr): if there is one, OpenUnlock(the MenuData of sData.value, no end action)
+      break;
+    case EventProductType::interior: GrantFurniture(sData.value); break;
+  }
+  UserIngredientLoader::Instance().SpendAll(sData.unlockIngredients);
+  uSlot.rewarded = true;
+  SaveSlot();
+}
+
+void UserThemaEventLoader::SaveSlot() {
+  SaveRecords(SaveReference::USER_THEMA_SLOT_STATE, userThemaEventSlotDic);
+}

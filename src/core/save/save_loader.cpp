@@ -1,0 +1,58 @@
+#include "core/save/save_loader.h"
+
+#include "platform/preferences.h"
+
+namespace {
+
+platform::Preferences& Store() { return platform::Preferences::Instance(); }
+
+}  // namespace
+
+void SaveLoader::SetStr(const std::string& key, const std::string& value) {
+  Store().SetString(key, value);
+  Store().Flush();
+}
+
+std::string SaveLoader::GetStr(const std::string& key, const std::string& fallback) const {
+  return Store().GetString(key, fallback);
+}
+
+void SaveLoader::SetInt(const std::string& key, int value) {
+  Store().SetInt(key, value);
+  Store().Flush();
+}
+
+int SaveLoader::GetInt(const std::string& key, int fallback) const {
+  return Store().GetInt(key, fallback);
+}
+
+void SaveLoader::SetFloat(const std::string& key, float value) {
+  Store().SetFloat(key, value);
+  Store().Flush();
+}
+
+float SaveLoader::GetFloat(const std::string& key, float fallback) const {
+  return Store().GetFloat(key, fallback);
+}
+
+void SaveLoader::SetBool(const std::string& key, bool value) {
+  Store().SetBool(key, value);
+  Store().Flush();
+}
+
+bool SaveLoader::GetBool(const std::string& key, bool fallback) const {
+  return Store().GetBool(key, fallback);
+}
+
+void SaveLoader::SetULong(const std::string& key, std::uint64_t value) {
+  Store().SetULong(key, value);
+}
+
+std::uint64_t SaveLoader::GetULong(const std::string& key, std::uint64_t fallback) const {
+  return Store().GetULong(key, fallback);
+}
+
+void SaveLoader::DeleteAllData() {
+  Store().DeleteAll();
+  Store().Flush();
+}
