@@ -4,7 +4,7 @@
 #include "engine/graphics/renderer.h"
 
 /// Sprites thrown from a node, which they follow as it moves. It runs on game time, and
-/// is cleared by hiding. In a canvas, add a `ParticleGraphic` beside it.
+/// is cleared by hiding. In a canvas, make it with `AddUiParticles`.
 ///
 ///     node.Add<ParticleSystem>(ParticleStyle{.sprites = {"effects/heart"}, .burst = 8}).Play();
 class ParticleSystem : public Renderer {

@@ -3,6 +3,8 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/particle_graphic.h"
 
 namespace {
 
@@ -93,6 +95,16 @@ TEST_F(DrawingTest, ABurstFliesFallsAndDies) {
   EXPECT_EQ(Rgb(Screen::ReadPixels(), 155, 75), 0x0000FFu);
   Frames(31);
   EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(DrawingTest, ParticlesInACanvasAreDrawnOnceInPixels) {
+  const ParticleStyle still{.sprites = {"flag"}, .burst = 1, .speed = {0}, .size = {60}};
+  AddUiParticles(AddCanvas(root, "canvas"), "confetti", still).Play();
+  Frames(30);
+  DrawList list;
+  Screen::BuildFrame(list);
+  ASSERT_EQ(list.Vertices().size(), 6u);
+  EXPECT_EQ(list.Vertices()[0].position, Vec2(90, 90));
 }
 
 TEST_F(DrawingTest, AStreamKeepsItsRateAndHidingClearsIt) {
