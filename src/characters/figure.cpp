@@ -1,0 +1,49 @@
+#include "characters/figure.h"
+
+#include <cmath>
+
+#include "engine/base/clocks.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+constexpr int kOutsideOrder = -200;
+constexpr float kHopSec = 0.25f;
+constexpr float kHopHeight = 0.2f;
+
+}  // namespace
+
+void Figure::PlayFrames(std::vector<Sprite> frames, float frameSec, bool loop, Action onEnd) {
+  animator->Play({.frames = std::move(frames), .frameSec = frameSec, .loop = loop},
+                 std::move(onEnd));
+}
+
+void Figure::SetDirection(CharDirection direction) {
+  curCharDir = direction;
+  GetNode().SetScale({direction == CharDirection::right ? -1 : 1, 1});
+}
+
+void Figure::FaceTowards(Vec2 point) {
+  SetDirection(point.x >= GetNode().Position().x ? CharDirection::right : CharDirection::left);
+}
+
+void Figure::EnterFacility() { sortingGroup->SetSorting(SortingLayer::object); }
+
+void Figure::ExitFacility() { sortingGroup->SetSorting(SortingLayer::under_object, kOutsideOrder); }
+
+void Figure::HopFrom(Vec2 point) {
+  hopCor.Stop();
+  hopCor = StartRoutine(ProcessHop(point));
+}
+
+Routine Figure::ProcessHop(Vec2 from) {
+  for (float t = 0; t < 1; t += GameTime::Delta() / kHopSec) {
+    const Vec2 arc(0, kHopHeight * std::sin(kPi * t));
+    body->SetPosition(Lerp(from, GetNode().Position(), t) + arc);
+    co_await NextFrame();
+  }
+  body->SetLocalPosition({0, 0});
+}
+
+void Figure::OnDisable() { body->SetLocalPosition({0, 0}); }
