@@ -50,7 +50,7 @@ void UserLvLoader::CheckLvUp() {
 void UserLvLoader::LvUp([[maybe_unused]] const Action& endCallback) {
   ++curLv;
   // TODO(StateMgr): if there is one, redraw its follower panel
-  // TODO(LvMgr): OpenLvUpCanvas(endCallback)
+  // TODO(LvMgr): if there is one, OpenLvUpCanvas(endCallback)
   // TODO(AnalyticsSender): stage event CompleteStage("lv_up", curLv, 0)
   // TODO(AnalyticsHelper): EventLog("userLvUp", "retetion" = GetRetention(), "lv" = curLv)
   if (curLv == kReviewPromptLv) {

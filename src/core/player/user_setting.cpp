@@ -1,11 +1,5 @@
 #include "core/player/user_setting.h"
 
-#include "engine/base/log.h"
-#include "engine/base/resources.h"
+#include "core/tables/table.h"
 
-UserLoader::UserLoader() {
-  constexpr const char* kPath = "Setting/UserSetting";
-  const std::optional<Json> json = Resources::LoadJson(kPath);
-  JsonError error;
-  if (json && !FromJson(*json, userSetting, error)) Log::Error("{}{}", kPath, error.Text());
-}
+UserLoader::UserLoader() : userSetting(TableRow::Open("Setting/UserSetting").As<UserSetting>()) {}

@@ -1,11 +1,14 @@
 #include "core/settings/game_setting.h"
 
-#include "engine/base/log.h"
-#include "engine/base/resources.h"
+#include "core/tables/table.h"
 
 namespace {
 
-constexpr const char* kPath = "Setting/GameSetting";
+struct Point {
+  float time = 0;
+  float value = 0;
+  RECORD_FIELDS(time, value);
+};
 
 /// The setting gives points only, and means straight lines between them.
 void JoinWithLines(std::vector<Keyframe>& keys) {
@@ -19,11 +22,10 @@ void JoinWithLines(std::vector<Keyframe>& keys) {
 }  // namespace
 
 GameSettingLoader::GameSettingLoader() {
-  const std::optional<Json> json = Resources::LoadJson(kPath);
-  if (!json) return;
-  JsonError error;
-  if (!FromJson((*json)["fallingCurve"], gameSetting.fallingCurve.keys, error)) {
-    Log::Error("{}: fallingCurve{}", kPath, error.Text());
+  std::vector<Keyframe> keys;
+  for (const Point& point : TableRow::Open("Setting/GameSetting").Rows<Point>("fallingCurve")) {
+    keys.push_back({point.time, point.value});
   }
-  JoinWithLines(gameSetting.fallingCurve.keys);
+  JoinWithLines(keys);
+  if (!keys.empty()) gameSetting.fallingCurve.keys = std::move(keys);
 }
