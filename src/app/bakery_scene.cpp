@@ -1,0 +1,34 @@
+#include "app/bakery_scene.h"
+
+#include "core/events/listener_mgr.h"
+#include "core/events/red_dot_mgr.h"
+#include "core/hud/hud_view.h"
+#include "core/popups/common_popups_view.h"
+#include "core/settings/setting_view.h"
+#include "core/sound/sound_mgr.h"
+#include "engine/scene/node.h"
+
+// Things wake and start in the order in which they are built, and a builder may use the managers
+// of those before it.
+void BuildBakeryScene(Node& scene) {
+  // What every feature builds on.
+  scene.AddChild("SoundMgr").Add<SoundMgr>();
+  scene.AddChild("ListenerMgr").Add<ListenerMgr>();
+  scene.AddChild("RedDotMgr").Add<RedDotMgr>();
+  BuildPopupMgr(scene);
+  BuildHud(scene);
+  BuildCommonPopups(scene);
+  BuildSettings(scene);
+
+  // The world.
+
+  // Characters.
+
+  // The kitchen.
+
+  // The shop.
+
+  // Progression.
+
+  // Services.
+}

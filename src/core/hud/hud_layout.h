@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui_kit/spot.h"
+
+/// Where each control of the HUD lies. They belong to many features and canvases, so this is the
+/// one place that keeps them from covering each other.
+namespace hud {
+
+inline constexpr Vec2 kTile{148, 156};
+inline constexpr Vec2 kSmallTile{116, 122};
+
+// The first row is the currency bar.
+inline const kit::Spot kFollowCounter = kit::At(Anchor::topLeft, {44, -36}, {270, 72});
+inline const kit::Spot kGoldCounter = kit::At(Anchor::topLeft, {364, -36}, {290, 72});
+inline const kit::Spot kCrystalCounter = kit::At(Anchor::topLeft, {704, -36}, {244, 72});
+inline const kit::Spot kSettings = kit::At(Anchor::topRight, {-16, -24}, {100, 104});
+
+// The second row.
+inline const kit::Spot kMainQuest = kit::At(Anchor::topLeft, {20, -136}, {660, 104});
+inline const kit::Spot kAdTicket = kit::At(Anchor::topRight, {-148, -134}, kSmallTile);
+inline const kit::Spot kQuests = kit::At(Anchor::topRight, {-16, -134}, kSmallTile);
+
+// Columns for buttons that come and go. Boosters are on the left, and the rest on the right.
+inline const kit::Spot kBoosterColumn = kit::At(Anchor::topLeft, {16, -262}, {116, 600});
+inline const kit::Spot kOfferColumn = kit::At(Anchor::topRight, {-16, -276}, {116, 600});
+/// Passing news between the columns: an expert's skill, a rude customer's arrival.
+inline const kit::Spot kBanner = kit::At(Anchor::top, {0, -262}, {780, 130});
+
+// The bottom row.
+inline const kit::Spot kShop = kit::At(Anchor::bottomLeft, {20, 36}, kTile);
+/// Furniture in the bakery and the garden; the inventory in the showcase.
+inline const kit::Spot kManagement = kit::At(Anchor::bottomLeft, {184, 36}, kTile);
+/// The invite bar; in the showcase, the puzzle buttons.
+inline const kit::Spot kInvite = kit::At(Anchor::bottom, {0, 36}, {384, 164});
+inline const kit::Spot kBook = kit::At(Anchor::bottomRight, {-184, 36}, kTile);
+inline const kit::Spot kStaff = kit::At(Anchor::bottomRight, {-20, 36}, kTile);
+
+// Above it. The garden lies to the left of the bakery and the showcase to the right, so each way
+// back takes the opposite spot.
+inline const kit::Spot kGoLeft = kit::At(Anchor::bottomLeft, {20, 212}, {132, 138});
+inline const kit::Spot kGoRight = kit::At(Anchor::bottomRight, {-20, 212}, {132, 138});
+inline const kit::Spot kAdInvite = kit::At(Anchor::bottom, {0, 210}, {250, 96});
+
+inline const kit::Spot kDeveloper = kit::At(Anchor::topRight, {-280, -140}, {96, 100});
+
+}  // namespace hud

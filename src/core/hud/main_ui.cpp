@@ -1,0 +1,58 @@
+#include "core/hud/main_ui.h"
+
+#include <algorithm>
+
+#include "core/sound/sound_mgr.h"
+#include "engine/ui/button.h"
+#include "world/areas/area_type.h"
+
+void GamePopUp::OnAttach() {
+  if (MainUIMgr* hud = MainUIMgr::Instance()) hud->AddGamePopup(*this);
+}
+
+void MainUICanvas::InitCanvas() {
+  // TODO(UnlockButtonMainPanel): collect unlockButtonMainPanels from the children, InitPanel each.
+}
+
+void MainUICanvas::StartGame() {
+  // TODO(UnlockButtonMainPanel): StartGame of each.
+}
+
+void MainUICanvas::UpdateCanvas() {
+  // TODO(UnlockButtonMainPanel): UpdatePanel of each.
+}
+
+void MainUIMgr::StartGame() {
+  mainUICanvas->StartGame();
+  UpdateMgr();
+}
+
+void MainUIMgr::StartSwitch(AreaType area) {
+  if (area != AreaType::match_game) return;
+  mainUICanvas->ActiveCanvas(false);
+  mainWorldUICanvas->ActiveCanvas(false);
+}
+
+void MainUIMgr::FinishSwitch(AreaType area) {
+  if (area == AreaType::match_game) return;
+  mainUICanvas->ActiveCanvas(true);
+  mainWorldUICanvas->ActiveCanvas(true);
+  UpdateMgr();
+}
+
+bool MainUIMgr::CheckOpenPopUp() const {
+  return std::ranges::any_of(gamePopUps, &GamePopUp::IsShown);
+}
+
+void MainUIMgr::AddGamePopup(GamePopUp& popup) {
+  if (std::ranges::count(gamePopUps, &popup) == 0) gamePopUps.push_back(&popup);
+}
+
+void MoveToAreaBtn::Awake() {
+  if (auto* button = GetNode().Get<Button>()) button->OnTap([this] { OnClickedBtn(); });
+}
+
+void MoveToAreaBtn::OnClickedBtn() {
+  PlayClick();
+  // TODO(AreaMgr): SwitchArea(areaType, nullptr).
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The settings screen and its HUD button.
+void BuildSettings(Node& scene);

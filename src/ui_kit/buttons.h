@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "ui_kit/widgets.h"
+
+// These only look like buttons and take taps: the behaviour plays the click and does the work.
+
+namespace kit {
+
+/// Green confirms, grey declines, yellow invites, blue watches an ad.
+enum class Tone { green, yellow, red, blue, lilac, grey, cream };
+
+/// The nine-slice picture of a button of that tone.
+Sprite Face(Tone tone);
+
+struct Btn {
+  Node& node;
+  Button& button;
+  Image& face;
+  Label& label;
+  /// Null on a text button.
+  Image* icon = nullptr;
+
+  /// Makes a tap call `(owner.*operation)()`.
+  template <class Owner, class Operation>
+  const Btn& Calls(Owner& owner, Operation operation) const {
+    button.OnTap([&owner, operation] { (owner.*operation)(); });
+    return *this;
+  }
+};
+
+/// The usual size in a window.
+inline const Spot kButtonSize = Size(370, 124);
+
+/// Shows the text of `key`; without a key, code fills the label.
+Btn TextButton(Node& parent, std::string name, const Spot& spot, Tone tone, std::string key = {});
+/// An icon beside a label: a price, or "watch an ad".
+Btn PriceButton(Node& parent, std::string name, const Spot& spot, Tone tone, Sprite icon = {},
+                std::string key = {});
+/// A cream tile with an icon, and a caption across its foot, as on the HUD.
+Btn TileButton(Node& parent, std::string name, const Spot& spot, Sprite icon,
+               std::string key = {});
+/// Nothing but its picture.
+Button& PictureButton(Node& parent, std::string name, const Spot& spot, Sprite picture);
+/// Points left for `Edge::left`, and so on.
+Button& ArrowButton(Node& parent, std::string name, const Spot& spot, Edge towards);
+/// An invisible area that takes taps.
+Button& TapArea(Node& parent, std::string name, const Spot& spot = Fill());
+
+/// Greys a button's face, leaving it tappable, whenever it is shown and `affordable` is false.
+void GreyUnless(const Btn& button, std::function<bool()> affordable);
+
+struct Tab {
+  Node& node;
+  Button& button;
+  Label& label;
+  /// Show it while the tab is the chosen one.
+  Node& selected;
+};
+/// For a `Row`, whose width its tabs share.
+Tab TabButton(Node& row, std::string name, std::string key);
+
+/// A red dot on the parent's top right corner. It is built shown.
+Node& Dot(Node& parent, std::string name = "RedDot");
+
+}  // namespace kit
