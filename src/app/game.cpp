@@ -1,9 +1,14 @@
 #include "app/game.h"
 
+#include "app/bakery_scene.h"
+#include "core/player/user.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/fonts.h"
 
 void LaunchGame() {
-  // TODO(App): register the boot, title and bakery scenes.
-  Scenes::Register("Boot", nullptr);
+  Fonts::SetInlineSprites({"icons/follow", "icons/gold"});
+  // TODO(App): begin with the boot and title scenes; the title loads the player.
+  User::Instance().InitUser();
+  Scenes::Register("Bakery", BuildBakeryScene);
   Scenes::Load(0);
 }
