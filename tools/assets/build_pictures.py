@@ -34,7 +34,7 @@ class ArtError(Exception):
 
 
 @dataclass(frozen=True)
-class Picture:
+class Artwork:
     path: str
     source: Path
     size: tuple
@@ -85,7 +85,7 @@ def pictures_of(art, source):
         raise ArtError(f"{source}: a picture needs a size, and a name without spaces")
 
     # SVG's y points down; the game measures the pivot from the bottom left.
-    picture = Picture(path, source, (width, height), (0 - left, top + height), borders)
+    picture = Artwork(path, source, (width, height), (0 - left, top + height), borders)
     yield picture
     for sheet in pose_sheets(art, source, root.get("data-poses", "").split()):
         yield replace(picture, path=f"{path}/{sheet.stem}", pose=sheet)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/graphics/picture.h"
+#include "engine/graphics/artwork.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void DrawList::PopClip() {
 
 std::optional<DrawList::Paint> DrawList::PaintFor(const Sprite& sprite, const Affine& toScreen,
                                                   Vec2 drawnSize, Color color) const {
-  const Picture* picture = sprite.Resolve();
+  const Artwork* picture = sprite.Resolve();
   if (!picture) return std::nullopt;
   const Vec2 stretch = glm::abs(drawnSize) / picture->size;
   const float scale =

@@ -2,11 +2,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/record.h"
-#include "engine/graphics/picture.h"
+#include "engine/graphics/artwork.h"
 
 Sprite Sprite::FromPixels(Bitmap pixels) {
   if (pixels.Empty()) return {};
-  auto picture = std::make_shared<Picture>();
+  auto picture = std::make_shared<Artwork>();
   picture->size = Vec2(pixels.width, pixels.height);
   picture->pivot = picture->size / 2.f;
   picture->pixels = std::move(pixels);
@@ -45,7 +45,7 @@ Slice Sprite::Borders() const { return Resolve() ? picture_->borders : Slice{}; 
 
 Sprite Sprite::Inverted() const {
   if (!Resolve()) return {};
-  auto picture = std::make_shared<Picture>(*picture_);
+  auto picture = std::make_shared<Artwork>(*picture_);
   picture->pixels = picture_->Rasterise(picture_->fullDensity);
   picture->file.clear();
   for (std::uint32_t& pixel : picture->pixels.pixels) pixel = (0xFF - (pixel >> 24)) * 0x01010101;
@@ -54,7 +54,7 @@ Sprite Sprite::Inverted() const {
   return sprite;
 }
 
-const Picture* Sprite::Resolve() const {
+const Artwork* Sprite::Resolve() const {
   if (!picture_ && !path_.empty()) picture_ = PictureLibrary::Instance().Find(path_);
   return picture_.get();
 }

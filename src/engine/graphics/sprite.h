@@ -8,7 +8,7 @@
 #include "engine/base/math.h"
 
 class Json;
-class Picture;
+class Artwork;
 struct Bitmap;
 struct JsonError;
 
@@ -56,11 +56,11 @@ class Sprite {
   Sprite Inverted() const;
 
   /// Null for no picture or a missing one.
-  const Picture* Resolve() const;
+  const Artwork* Resolve() const;
 
  private:
   std::string path_;
-  mutable std::shared_ptr<const Picture> picture_;
+  mutable std::shared_ptr<const Artwork> picture_;
 };
 
 /// From its resource path.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/picture.h"
+#include "engine/graphics/artwork.h"
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/screen.h"
 
@@ -86,7 +86,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
 }
 
 void Window::SetIcon(const Sprite& icon) {
-  const Picture* picture = icon.Resolve();
+  const Artwork* picture = icon.Resolve();
   if (!picture) return;
   Bitmap bitmap = picture->Rasterise(kIconPixels / std::max(picture->size.x, picture->size.y));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

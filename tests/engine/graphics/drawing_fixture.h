@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/graphics/picture.h"
+#include "engine/graphics/artwork.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/picture.h"
+#include "engine/graphics/artwork.h"
 
 #include <cmath>
 #include <fstream>
@@ -16,7 +16,7 @@ constexpr float kLowestDensity = 1.f / 8;
 
 }  // namespace
 
-Bitmap Picture::Rasterise(float density) const {
+Bitmap Artwork::Rasterise(float density) const {
   std::optional<Bitmap> full = file.empty() ? pixels : Bitmap::LoadPng(file);
   if (!full) {
     Log::Error("Cannot read the picture {}", file.string());
@@ -27,7 +27,7 @@ Bitmap Picture::Rasterise(float density) const {
                        static_cast<int>(std::ceil(size.y * density)));
 }
 
-float Picture::LevelFor(float wanted) const {
+float Artwork::LevelFor(float wanted) const {
   float density = fullDensity;
   while (density > kLowestDensity && density / 2 * kTolerableStretch >= wanted) density /= 2;
   return density;
@@ -43,7 +43,7 @@ void PictureLibrary::AddFolder(const std::filesystem::path& folder) {
     if (line.starts_with('#')) continue;
     std::istringstream fields(line);
     fields.imbue(std::locale::classic());
-    auto picture = std::make_shared<Picture>();
+    auto picture = std::make_shared<Artwork>();
     Slice& borders = picture->borders;
     std::string path;
     fields >> path >> picture->size.x >> picture->size.y >> picture->pivot.x >> picture->pivot.y >>
@@ -57,7 +57,7 @@ void PictureLibrary::AddFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::shared_ptr<const Picture> PictureLibrary::Find(const std::string& path) {
+std::shared_ptr<const Artwork> PictureLibrary::Find(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   if (reported_.insert(path).second) Log::Error("Missing picture: {}", path);
   return nullptr;

@@ -12,7 +12,7 @@
 #include "engine/scene/singleton.h"
 
 /// What a sprite names: a picture's measures, and where its pixels come from.
-class Picture final : public Texture {
+class Artwork final : public Texture {
  public:
   Bitmap Rasterise(float density) const override;
   /// The level to draw from when `wanted` device pixels cover each of the picture's own: the full
@@ -37,9 +37,9 @@ class PictureLibrary : public Singleton<PictureLibrary> {
   void AddFolder(const std::filesystem::path& folder);
   bool Has(std::string_view path) const { return pictures_.contains(path); }
   /// Null for a missing picture, which is logged the first time.
-  std::shared_ptr<const Picture> Find(const std::string& path);
+  std::shared_ptr<const Artwork> Find(const std::string& path);
 
  private:
-  std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures_;
+  std::map<std::string, std::shared_ptr<const Artwork>, std::less<>> pictures_;
   std::set<std::string> reported_;
 };
