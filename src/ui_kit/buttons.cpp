@@ -82,7 +82,9 @@ Button& PictureButton(Node& parent, std::string name, const Spot& spot, Sprite p
 Button& ArrowButton(Node& parent, std::string name, const Spot& spot, Edge towards) {
   Node& node = Box(parent, std::move(name), spot);
   // The picture points right, and the edges go clockwise from the left.
-  Picture(node, "Arrow", Fill(), "ui/arrow").GetNode().SetAngle(180 - 90 * static_cast<int>(towards));
+  Picture(node, "Arrow", Fill(), "ui/arrow")
+      .GetNode()
+      .SetAngle(180 - 90 * static_cast<int>(towards));
   return AddButton(node, spot);
 }
 
@@ -100,8 +102,8 @@ Tab TabButton(Node& row, std::string name, std::string key) {
   node.Add<LayoutElement>().Flexible();
   node.Add<Image>(Face(Tone::cream));
   Node& selected = Picture(node, "Selected", Fill(), Face(Tone::yellow)).GetNode();
-  return {node, AddButton(node, spot), Caption(node, "Text", Fill(kOnFace), std::move(key), Inked(36)),
-          selected};
+  return {node, AddButton(node, spot),
+          Caption(node, "Text", Fill(kOnFace), std::move(key), Inked(36)), selected};
 }
 
 Node& Dot(Node& parent, std::string name) {

@@ -41,8 +41,7 @@ Btn TextButton(Node& parent, std::string name, const Spot& spot, Tone tone, std:
 Btn PriceButton(Node& parent, std::string name, const Spot& spot, Tone tone, Sprite icon = {},
                 std::string key = {});
 /// A cream tile with an icon, and a caption across its foot, as on the HUD.
-Btn TileButton(Node& parent, std::string name, const Spot& spot, Sprite icon,
-               std::string key = {});
+Btn TileButton(Node& parent, std::string name, const Spot& spot, Sprite icon, std::string key = {});
 /// Nothing but its picture.
 Button& PictureButton(Node& parent, std::string name, const Spot& spot, Sprite picture);
 /// Points left for `Edge::left`, and so on.

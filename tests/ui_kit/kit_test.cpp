@@ -1,7 +1,7 @@
 #include "ui_kit/kit.h"
 
-#include "engine/text/fonts.h"
 #include "engine/input/input.h"
+#include "engine/text/fonts.h"
 #include "support/game_test.h"
 
 namespace {
@@ -37,7 +37,6 @@ TEST_F(KitTest, ADialogGrowsAroundWrappedTextInEveryScript) {
     EXPECT_FALSE(label->Overflows()) << label->Text();
     EXPECT_NEAR(window.Intersection(box).height, box.height, 0.5f) << label->Text();
   }
-  Play("shot /tmp/lead/kit.png");
 }
 
 TEST_F(KitTest, EscapeClosesOnlyTheWindowInFront) {

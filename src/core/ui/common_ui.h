@@ -42,7 +42,9 @@ class CommonCanvas : public CommonUI {
 /// A button that tells a listener whether its purchase went through.
 class CommonPurchaseBtn : public CommonBtn {
  public:
-  virtual void AddPurchaseListener(Callback<bool> listener) { resultCallback = std::move(listener); }
+  virtual void AddPurchaseListener(Callback<bool> listener) {
+    resultCallback = std::move(listener);
+  }
 
  protected:
   Callback<bool> resultCallback;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/graphics/draw_list.h"
 #include "engine/graphics/artwork.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/screen.h"
 
