@@ -36,7 +36,7 @@ Button& AddButton(Node& node, const Spot& spot) {
 }
 
 TextStyle StyleOn(Tone tone, const Spot& spot) {
-  const bool small = spot.sizeDelta.y > 0 && spot.sizeDelta.y < 110;
+  const bool small = spot.sizeDelta.y > 0 && spot.sizeDelta.y < 100;
   const float size = small ? 34 : kOnButton.size;
   return tone == Tone::cream ? Inked(size) : Outlined(size);
 }

@@ -50,6 +50,7 @@ TEST_F(PopupTest, ThePurchasePopupWordsEachWayOfPaying) {
 }
 
 TEST_F(PopupTest, TheGoldCounterClimbsNoHigherThanTheBalance) {
+  StateMgr::Instance()->UpdateGame();
   User::Instance().AddGold(200, "", "");
   GoldPanel& counter = *StateMgr::Instance()->stateCanvas->goldPanel;
   counter.AddGold(150);
