@@ -1,5 +1,6 @@
 #include "kitchen/menus/acquisition_data.h"
 
+#include "core/popups/popup_mgr.h"
 #include "core/text/text_loader.h"
 #include "world/wealth/currency_catalogue.h"
 
@@ -30,9 +31,7 @@ std::string AcquisitionData::GetText() const {
 void AcquisitionData::GoTo() const {
   switch (type) {
     case AcquisitionType::normal: break;
-    case AcquisitionType::reward_event:
-      // TODO(PopupMgr): a toast with the text of "message_dailiy_reward"
-      break;
+    case AcquisitionType::reward_event: ShowToast("message_dailiy_reward"); break;
     case AcquisitionType::set_package:
       // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that value names)
       break;

@@ -1,5 +1,6 @@
 #include "progression/quests/quest_catalogue.h"
 
+#include "core/events/listener_mgr.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_main_quest_loader.h"
@@ -20,12 +21,12 @@ void QuestLoader::AddMission(QuestMissionType type) {
     UserMainQuestLoader::Instance().AddMainQuest(type, 1);
     UserDailyQuestLoader::Instance().AddDailyQuest(type, 1);
     UserAchievementLoader::Instance().AddAchievement(type, 1);
-    // TODO(ListenerMgr): InvokeListener(ListenerType::take_order)
+    RaiseEvent(ListenerType::take_order);
   } else if (type == QuestMissionType::show_ad_count) {
     UserMainQuestLoader::Instance().AddMainQuest(type, 1);
     UserAchievementLoader::Instance().AddAchievement(type, 1);
     UserDailyQuestLoader::Instance().AddDailyQuest(type, 1);
-    // TODO(ListenerMgr): InvokeListener(ListenerType::watched_ad)
+    RaiseEvent(ListenerType::watched_ad);
   }
 }
 

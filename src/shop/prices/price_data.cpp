@@ -1,5 +1,6 @@
 #include "shop/prices/price_data.h"
 
+#include "core/hud/currency_bar.h"
 #include "core/player/user.h"
 #include "core/tables/lookup.h"
 #include "core/text/text_loader.h"
@@ -39,12 +40,13 @@ bool PriceData::CanPay() const {
 }
 
 void PriceData::Spend(const std::string& placement, const std::string& itemId) const {
+  StateMgr* bar = StateMgr::Instance();
   if (currency == Currency::gold) {
     if (CanPay()) User::Instance().AddGold(-GetAmount(), placement, itemId);
-    // TODO(GoldPanel): UpdatePanel()
+    if (bar) bar->stateCanvas->goldPanel->UpdatePanel();
   } else if (currency == Currency::crystal) {
     if (CanPay()) User::Instance().AddCrystal(-GetAmount(), placement, itemId);
-    // TODO(CrystalPanel): UpdatePanel()
+    if (bar) bar->stateCanvas->crystalPanel->UpdatePanel();
   }
 }
 
