@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kTitle = "Hazelnut Loft";
-constexpr const char* kIcon = "figures/hazel/portrait";
+constexpr const char* kIcon = "story/app_icon";
 
 int Refuse(const std::string& reason) {
   platform::ShowStartFailure(kTitle, fmt::format("{} {}.", kTitle, reason));
