@@ -7,6 +7,7 @@
 #include "core/settings/setting_view.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "world/wealth/wealth_view.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.
@@ -21,6 +22,7 @@ void BuildBakeryScene(Node& scene) {
   BuildSettings(scene);
 
   // The world.
+  BuildWealth(scene);
 
   // Characters.
 

@@ -5,6 +5,8 @@
 #include "core/hud/main_ui.h"
 #include "engine/ui/canvas.h"
 #include "ui_kit/kit.h"
+#include "world/effects/effect_mgr.h"
+#include "world/wealth/hover_ui.h"
 
 using namespace kit;
 
@@ -13,13 +15,17 @@ namespace {
 constexpr float kSmallestTapMargin = 14;
 
 template <class Counter>
-Counter& BuildCounter(Node& bar, std::string name, const Spot& spot, Sprite icon) {
+Counter& BuildCounter(Node& bar, std::string name, const Spot& spot, Sprite icon,
+                      UIDestinationType flights) {
   Node& pill = Pill(bar, std::move(name), spot);
   pill.Add<Button>().tapMargin = kSmallestTapMargin;
   auto& counter = pill.Add<Counter>();
   counter.valueText = &Text(pill, "Value", Fill({70, 4, 26, 4}), Right(kBody));
   const Spot leftEnd = On(Anchor::left, {18, 0}, {96, 96});
-  counter.anim = &Bump(Picture(pill, "Icon", leftEnd, std::move(icon)).GetNode());
+  Node& picture = Picture(pill, "Icon", leftEnd, std::move(icon)).GetNode();
+  picture.Add<UIDestination>(flights);
+  counter.anim = &Bump(picture);
+  pill.Add<HoverUI>();
   return counter;
 }
 
@@ -29,12 +35,14 @@ void BuildCurrencyBar(Node& scene) {
   auto& canvas = bar.Add<StateCanvas>();
   mgr.stateCanvas = &canvas;
 
-  auto& follow = BuildCounter<FollowerPanel>(bar, "Follow", hud::kFollowCounter, "icons/follow");
+  auto& follow = BuildCounter<FollowerPanel>(bar, "Follow", hud::kFollowCounter, "icons/follow",
+                                             UIDestinationType::follow);
   follow.lvText = &Text(*follow.GetNode().Find("Icon"), "Level", Fill({0, 0, 0, 4}), Outlined(34));
   canvas.followPanel = &follow;
-  canvas.goldPanel = &BuildCounter<GoldPanel>(bar, "Gold", hud::kGoldCounter, "icons/gold");
-  canvas.crystalPanel =
-      &BuildCounter<CrystalPanel>(bar, "Crystal", hud::kCrystalCounter, "icons/crystal");
+  canvas.goldPanel = &BuildCounter<GoldPanel>(bar, "Gold", hud::kGoldCounter, "icons/gold",
+                                              UIDestinationType::gold);
+  canvas.crystalPanel = &BuildCounter<CrystalPanel>(bar, "Crystal", hud::kCrystalCounter,
+                                                    "icons/crystal", UIDestinationType::crystal);
 }
 
 }  // namespace

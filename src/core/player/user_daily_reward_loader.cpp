@@ -13,6 +13,7 @@
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
 #include "progression/daily_reward/daily_reward_catalogue.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace {
 
@@ -47,15 +48,13 @@ void Grant(const DailyRewardData& reward) {
       const int amount = SaturatingMul(NumberLoader::IntParse(value),
                                        UserMenuLoader::Instance().GetMaxPriceMenu());
       User::Instance().AddGold(amount, kPlacement, kItemId);
-      // TODO(WealthMgr): if there is one, ShowWealthUIEffect(WealthType::gold, screen centre,
-      // amount, no callback)
+      FlyWealthFromCenter(WealthType::gold, amount);
       break;
     }
     case RewardType::crystal: {
       const int amount = NumberLoader::IntParse(value);
       User::Instance().AddCrystal(amount, kPlacement, kItemId);
-      // TODO(WealthMgr): if there is one, ShowWealthUIEffect(WealthType::crystal, screen centre,
-      // amount, no callback)
+      FlyWealthFromCenter(WealthType::crystal, amount);
       break;
     }
     case RewardType::customer:

@@ -9,6 +9,7 @@
 #include "core/save/stored_records.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void UserEmployeeLoader::LvUp(const std::string& key) {
   state.lv = SaturatingAdd(state.lv, 1);
   Data().SaveEmployee();
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_employee_upgrade, 1);
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
 }
 
 void UserEmployeeLoader::AddRandomPickCount([[maybe_unused]] const EmployeeData& eData) {
@@ -104,7 +105,7 @@ void UserEmployeeLoader::SetUp(const std::string& key) {
   state.setup = true;
   setUpEmployees.push_back(&state);
   Data().SaveEmployee();
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
 }
 
 void UserEmployeeLoader::Release(const std::string& key) {
@@ -112,7 +113,7 @@ void UserEmployeeLoader::Release(const std::string& key) {
   state.setup = false;
   std::erase(setUpEmployees, &state);
   Data().SaveEmployee();
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
 }
 
 std::vector<UserEmployeeState*> UserEmployeeLoader::GetCurUserEmployeeStates() const {

@@ -6,6 +6,7 @@
 #include "core/player/user.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ UserData& Data() { return User::Instance().userData; }
 
 void SaveAndRefreshBenefits() {
   Data().SaveExpert();
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void UserExpertLoader::SetUp(const ExpertInfo& info) {
   }
   GetUserExpertState(info.expertData->key).setUp = true;
   Data().SaveExpert();
-  // TODO(BenefitMgr): if there is one, UpdateGame()
+  RefreshBenefits();
 }
 
 void UserExpertLoader::Release(const std::string& key) {

@@ -7,6 +7,7 @@
 #include "core/player/user_setting.h"
 #include "engine/base/saturate.h"
 #include "shop/interiors/interior_catalogue.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool UserInteriorLoader::PutInPlace(UserInteriorState& state) {
   }
   state.setup = true;
   Data().SaveInterior();
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
   return true;
 }
 
@@ -109,7 +110,7 @@ UserInteriorState* UserInteriorLoader::AddUserInterior(UserInteriorState& state)
     // TODO(UnlockMgr): if there is one, OpenUnlock(state.placeType, no end action)
   }
   AddJustPurchasedList(state);
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
   return &state;
 }
 

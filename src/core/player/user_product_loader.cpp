@@ -11,6 +11,7 @@
 #include "engine/base/saturate.h"
 #include "kitchen/ingredients/ingredient_catalogue.h"
 #include "shop/products/product_catalogue.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void GrantCurrency(const ProductData& product, ProductCategory category, int amo
   if (category == ProductCategory::ad_ticket)
     user.AddAdTicket(amount, kPlacement, product.productKey);
   if (category == ProductCategory::follow) user.AddFollow(amount);
-  // TODO(WealthMgr): if there is one, ShowWealthUIEffect(the WealthType named like category, screen
-  // centre, amount, no callback)
+  if (const auto type = ParseEnum<WealthType>(NameOf(category))) FlyWealthFromCenter(*type, amount);
 }
 
 /// False when the value does not have the form that its category asks for.

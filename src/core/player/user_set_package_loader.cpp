@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/set_packages/set_package_catalogue.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void UserSetPackageLoader::PurchaseElement(const SetElementData& element, bool u
     UpdateUserSetPackageState();
     // TODO(AreaMgr): if there is one, UpdateGame()
     // TODO(FacilityMgr): if there is one, UpdateGame()
-    // TODO(BenefitMgr): if there is one, UpdateBenefit()
+    RefreshBenefits();
     const SetPackageData* set = SetPackageLoader::Instance().GetSetPackageData(element.key);
     if (set && CheckOwnAllElement(set->key)) {
       // TODO(UnlockMgr): if there is one, OpenUnlock(*set, no end action)

@@ -3,6 +3,7 @@
 #include "core/player/user.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -45,5 +46,5 @@ void UserSubscriptionLoader::AddSubscription(SubscriptionCategory category, int 
   state.count = SaturatingAdd(state.count, 1);
   Data().SaveSubscription();
   // TODO(SubscriptionMgr): if there is one, UpdateMgr()
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
 }

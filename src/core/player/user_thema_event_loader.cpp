@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ void GrantFurniture(const std::string& value) {
   Log::Info("GetReward _iPTypeList.Count {0}", places.size());
   UserInteriorLoader::Instance().AddAtEveryPlace(piece->facilityType, piece->interiorType,
                                                  piece->key);
-  // TODO(WealthMgr): if there is one, fly as many follow icons, each worth 1, from the screen
-  // centre as the offer at places.front() has follow; at their end redraw the follower panel and
-  // UserLvLoader CheckLvUp()
+  if (places.empty()) return;
+  const InteriorProductData* offer = InteriorLoader::Instance().GetInteriorProductData(
+      piece->facilityType, places.front(), piece->key);
+  if (offer) FlyFollowFromCenter(offer->follow);
   // TODO(FacilityMgr): if there is one, UpdateGame()
 }
 

@@ -6,6 +6,7 @@
 #include "kitchen/menus/menu_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/set_packages/set_package_catalogue.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 
@@ -73,6 +74,6 @@ int BenefitState::GetMaxTipCapacity(FacilityType fType) const {
 
 const BenefitState& CurrentBenefits() {
   static constexpr BenefitState kNone;
-  // TODO(BenefitMgr): if there is one, return its benefitState
-  return kNone;
+  const BenefitMgr* mgr = BenefitMgr::Instance();
+  return mgr ? mgr->benefitState : kNone;
 }
