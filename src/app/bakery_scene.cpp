@@ -8,6 +8,7 @@
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
 #include "world/wealth/wealth_view.h"
+#include "world/world_scene.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.
@@ -22,6 +23,7 @@ void BuildBakeryScene(Node& scene) {
   BuildSettings(scene);
 
   // The world.
+  BuildWorld(scene);
   BuildWealth(scene);
 
   // Characters.
@@ -33,4 +35,7 @@ void BuildBakeryScene(Node& scene) {
   // Progression.
 
   // Services.
+
+  // Last, because it starts all the others.
+  BuildAreaMgr(scene);
 }

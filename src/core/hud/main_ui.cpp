@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_mgr.h"
 #include "engine/ui/button.h"
+#include "world/areas/area_mgr.h"
 #include "world/areas/area_type.h"
 
 void GamePopUp::OnAttach() {
@@ -54,5 +55,5 @@ void MoveToAreaBtn::Awake() {
 
 void MoveToAreaBtn::OnClickedBtn() {
   PlayClick();
-  // TODO(AreaMgr): SwitchArea(areaType, nullptr).
+  AreaMgr::Instance()->SwitchArea(areaType);
 }

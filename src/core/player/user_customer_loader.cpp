@@ -5,6 +5,7 @@
 #include "core/player/user_achievement_loader.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
+#include "world/invites/invite_mgr.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool UserCustomerLoader::AddCustomer(const std::string& key, bool checkRedDot, b
     // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::book)
   }
   if (invite) {
-    // TODO(InviteMgr): if there is one, Invite(FacilityType::bakery, key)
+    if (auto* invites = InviteMgr::Instance()) invites->Invite(FacilityType::bakery, key);
   }
   state->own = true;
   Data().SaveCustomer();

@@ -2,7 +2,9 @@
 
 #include "core/player/reward_grants.h"
 #include "core/player/user.h"
+#include "world/areas/area_mgr.h"
 #include "world/facilities/facility_catalogue.h"
+#include "world/facilities/facility_mgr.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ bool UserFacilityLoader::AddFacility(FacilityType fType, bool effect) {
   state.own = true;
   Data().SaveFacility();
   if (effect) {
-    // TODO(AreaMgr): SwitchArea(AreaType::garden, [this, fType] { Announce(fType); })
+    AreaMgr::Instance()->SwitchArea(AreaType::garden, [this, fType] { Announce(fType); });
   }
   return true;
 }
@@ -55,6 +57,7 @@ void UserFacilityLoader::GrantFacilityRewards(FacilityType fType) {
   if (const FacilityInfo* info = FacilityLoader::Instance().GetFacilityInfo(fType)) {
     GrantRewards(info->rewardDatas, kPlacement, NameOf(fType), true);
   }
-  // TODO(AreaMgr): UpdateGame()
-  // TODO(FacilityMgr): UpdateGame(), then AddedFacility(fType)
+  AreaMgr::Instance()->UpdateGame();
+  FacilityMgr::Instance()->UpdateGame();
+  FacilityMgr::Instance()->AddedFacility(fType);
 }

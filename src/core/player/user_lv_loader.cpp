@@ -6,6 +6,7 @@
 #include "core/save/stored_records.h"
 #include "engine/base/saturate.h"
 #include "progression/levels/lv_catalogue.h"
+#include "world/areas/area_mgr.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void UserLvLoader::ReceiveReward(const LvInfo& lvInfo) {
   if (state.rewarded) return;
   state.rewarded = true;
   GrantRewards(lvInfo.rewardDatas, "reward", "lvup", true);
-  // TODO(AreaMgr): if there is one, UpdateGame()
+  if (auto* areas = AreaMgr::Instance()) areas->UpdateGame();
   SaveData();
 }
 

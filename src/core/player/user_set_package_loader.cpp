@@ -8,7 +8,9 @@
 #include "engine/base/log.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/set_packages/set_package_catalogue.h"
+#include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_mgr.h"
+#include "world/facilities/facility_mgr.h"
 
 namespace {
 
@@ -68,8 +70,8 @@ void UserSetPackageLoader::PurchaseElement(const SetElementData& element, bool u
   }
   if (update) {
     UpdateUserSetPackageState();
-    // TODO(AreaMgr): if there is one, UpdateGame()
-    // TODO(FacilityMgr): if there is one, UpdateGame()
+    if (auto* areas = AreaMgr::Instance()) areas->UpdateGame();
+    if (auto* facilities = FacilityMgr::Instance()) facilities->UpdateGame();
     RefreshBenefits();
     const SetPackageData* set = SetPackageLoader::Instance().GetSetPackageData(element.key);
     if (set && CheckOwnAllElement(set->key)) {

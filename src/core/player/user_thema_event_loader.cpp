@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
+#include "world/facilities/facility_mgr.h"
 #include "world/wealth/wealth_mgr.h"
 
 namespace {
@@ -25,7 +26,7 @@ void GrantFurniture(const std::string& value) {
   const InteriorProductData* offer = InteriorLoader::Instance().GetInteriorProductData(
       piece->facilityType, places.front(), piece->key);
   if (offer) FlyFollowFromCenter(offer->follow);
-  // TODO(FacilityMgr): if there is one, UpdateGame()
+  if (auto* facilities = FacilityMgr::Instance()) facilities->UpdateGame();
 }
 
 }  // namespace

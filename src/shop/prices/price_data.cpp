@@ -2,9 +2,12 @@
 
 #include "core/hud/currency_bar.h"
 #include "core/player/user.h"
+#include "core/popups/popup_mgr.h"
 #include "core/tables/lookup.h"
 #include "core/text/text_loader.h"
+#include "engine/base/saturate.h"
 #include "engine/base/strings.h"
+#include "kitchen/events/thema_event_catalogue.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -13,6 +16,20 @@ namespace {
 bool Covers(int balance, const std::string& value) {
   const auto amount = ParseInt(value);
   return amount && *amount >= 0 && balance >= *amount;
+}
+
+void FollowRoute(Currency route, const std::string& name) {
+  if (route == Currency::set_package) {
+    // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that name names)
+  } else if (route == Currency::popup_store) {
+    // TODO(PopupStoreMgr): OpenPopupStore(the PopupStoreType that name names)
+  } else if (route == Currency::thema_event) {
+    const auto event = ParseEnum<ThemaEventType>(name);
+    if (!event || !ThemaEventLoader::Instance().CheckEventSeason(*event)) {
+      return ShowToast("message_wrong_period_event");
+    }
+    // TODO(ThemaEventMgr): OpenThemaEvent(*event)
+  }
 }
 
 }  // namespace
@@ -39,15 +56,33 @@ bool PriceData::CanPay() const {
   }
 }
 
-void PriceData::Spend(const std::string& placement, const std::string& itemId) const {
-  StateMgr* bar = StateMgr::Instance();
+bool PriceData::IsShort() const {
+  return (currency == Currency::gold || currency == Currency::crystal) && !CanPay();
+}
+
+bool PriceData::CheckAbleToPurchase(bool openLackPopup) const {
+  if (CanPay()) return true;
+  if (!IsShort()) {
+    FollowRoute(currency, value);
+  } else if (PopupMgr* popups = PopupMgr::Instance(); popups && openLackPopup) {
+    const UserData& data = User::Instance().userData;
+    const int balance = currency == Currency::gold ? data.gold : data.crystal;
+    popups->OpenPopup(PopupType::lack_currency, currency, SaturatingSub(GetAmount(), balance));
+  }
+  return false;
+}
+
+bool PriceData::Spend(const std::string& placement, const std::string& itemId) const {
+  const bool covered = !IsShort();
+  const StateMgr* bar = StateMgr::Instance();
   if (currency == Currency::gold) {
-    if (CanPay()) User::Instance().AddGold(-GetAmount(), placement, itemId);
+    if (covered) User::Instance().AddGold(-GetAmount(), placement, itemId);
     if (bar) bar->stateCanvas->goldPanel->UpdatePanel();
   } else if (currency == Currency::crystal) {
-    if (CanPay()) User::Instance().AddCrystal(-GetAmount(), placement, itemId);
+    if (covered) User::Instance().AddCrystal(-GetAmount(), placement, itemId);
     if (bar) bar->stateCanvas->crystalPanel->UpdatePanel();
   }
+  return covered;
 }
 
 std::string PriceData::GetValue() const {
@@ -61,4 +96,13 @@ std::string PriceData::GetValue() const {
 
 Sprite PriceData::GetIconThum() const {
   return ThumOf(CurrencyLoader::Instance().GetCurrencyInfo(currency));
+}
+
+ResultCallback PayOnSuccess(PriceData price, std::string placement, std::string itemId,
+                            Action grant) {
+  return [=](CallbackResult answer) {
+    if (answer != CallbackResult::success || !price.CheckAbleToPurchase(true)) return;
+    price.Spend(placement, itemId);
+    grant();
+  };
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/callback_result.h"
 #include "engine/graphics/sprite.h"
 #include "shop/prices/currency.h"
 
@@ -15,8 +16,13 @@ struct PriceData {
 
   /// Whether it can be paid now, without opening anything. A route never can.
   bool CanPay() const;
-  /// Takes gold or crystals if the player has enough; other ways of paying take nothing.
-  void Spend(const std::string& placement, const std::string& itemId) const;
+  /// Whether it is gold or crystals, and more than the player has.
+  bool IsShort() const;
+  /// `CanPay` for a tap on a price. A route opens the place that it leads to.
+  bool CheckAbleToPurchase(bool openLackPopup) const;
+  /// Takes gold or crystals; other ways of paying take nothing. False when the player is short:
+  /// nothing was taken, so grant nothing.
+  bool Spend(const std::string& placement, const std::string& itemId) const;
 
   /// The value as a number; 0 when it is none.
   int GetAmount() const;
@@ -27,3 +33,8 @@ struct PriceData {
   Currency currency = Currency::gold;
   std::string value;
 };
+
+/// The answer to give a confirmation popup: on success it pays and then runs `grant`. The balance
+/// is tested again, since it may have fallen while the popup was open.
+ResultCallback PayOnSuccess(PriceData price, std::string placement, std::string itemId,
+                            Action grant);

@@ -1,0 +1,37 @@
+#include "world/areas/area.h"
+
+#include "engine/scene/node.h"
+#include "world/areas/area_canvas.h"
+
+void Area::InitArea() {
+  initAreaPosition = GetNode().Position();
+  areaSubMgr = GetNode().FindInChildren<AreaSubMgr>();
+  if (areaSubMgr) {
+    areaSubMgr->InitMgr();
+    areaSubMgr->SetAreaType(areaType);
+  }
+  // TODO(SeasonObject): seasonObjects = GetNode().FindAllInChildren<SeasonObject>(includeHidden)
+  areaCanvas->InitCanvas();
+  if (inactiveNonTarget) ActiveArea(false);
+}
+
+void Area::StartGame() {
+  if (areaSubMgr) areaSubMgr->StartGame();
+  areaCanvas->StartGame();
+}
+
+void Area::UpdateArea() {
+  if (areaSubMgr) areaSubMgr->UpdateMgr();
+  areaCanvas->UpdateCanvas();
+  // TODO(SeasonObject): UpdateObj() of each of seasonObjects
+}
+
+void Area::StartSwitch(AreaType aType) {
+  if (aType == areaType) ActiveArea(true);
+  if (areaSubMgr) areaSubMgr->StartSwitch(aType);
+}
+
+void Area::FinishSwitch(AreaType aType) {
+  if (inactiveNonTarget && aType != areaType) ActiveArea(false);
+  if (areaSubMgr) areaSubMgr->FinishSwitch(aType);
+}

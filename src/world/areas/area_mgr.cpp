@@ -1,0 +1,192 @@
+#include "world/areas/area_mgr.h"
+
+#include "core/hud/currency_bar.h"
+#include "core/hud/main_ui.h"
+#include "core/player/user.h"
+#include "core/player/user_lv_loader.h"
+#include "core/player/user_menu_loader.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "world/areas/area.h"
+#include "world/camera/camera_mgr.h"
+#include "world/facilities/facility_mgr.h"
+#include "world/invites/invite_mgr.h"
+
+void AreaMgr::Awake() {
+  User::Instance().sceneType = SceneType::main;
+  for (Area* area : Scenes::Root().FindAllInChildren<Area>()) {
+    areaDic[area->areaType] = area;
+    area->InitArea();
+  }
+  curArea = GetArea(curAreaType);
+}
+
+Area* AreaMgr::GetArea(AreaType aType) const {
+  const auto found = areaDic.find(aType);
+  return found == areaDic.end() ? nullptr : found->second;
+}
+
+void AreaMgr::UpdateGame() {
+  if (curArea) curArea->UpdateArea();
+}
+
+void AreaMgr::SwitchArea(AreaType aType, Action eCallback) {
+  if (aType == curAreaType) return eCallback();
+  Area* target = GetArea(aType);
+  if (!target) return Log::Error("This scene has no {} area", aType);
+
+  // The camera goes first, because it reads `curArea` as the area being left.
+  CameraMgr::Instance()->SwitchArea(aType, [this, aType, eCallback] {
+    FinishSwitch(aType);
+    eCallback();
+  });
+  curArea = target;
+  StartSwitch(aType);
+}
+
+// Later managers rely on earlier ones having started. Some start twice.
+void AreaMgr::StartGame() {
+  UserLvLoader::Instance().StartGame();
+  UserMenuLoader::Instance().StartGame();
+  FacilityMgr::Instance()->StartGame();
+
+  InviteMgr::Instance()->StartGame();
+
+  // TODO(CustomerMgr): StartGame()
+
+  // TODO(WealthMgr): StartGame()
+
+  // TODO(InteriorMgr): StartGame()
+
+  // TODO(MatchGameMgr): StartGame()
+
+  // TODO(RudeCustomerMgr): StartGame()
+
+  // TODO(SpecialCustomerMgr): StartGame()
+
+  // TODO(EmployeeMgr): StartGame()
+
+  // TODO(ExpertMgr): StartGame()
+
+  // TODO(EmployMgr): StartGame()
+
+  // TODO(TakeAwayMgr): StartGame()
+
+  StateMgr::Instance()->StartGame();
+
+  // TODO(IngredientMgr): StartGame()
+
+  // TODO(QuestMgr): StartGame()
+
+  // TODO(MatchGameMgr): StartGame()
+
+  // TODO(SubscriptionMgr): StartGame()
+
+  // TODO(IngredientMgr): StartGame()
+
+  // TODO(ShopMgr): StartGame()
+
+  // TODO(RecipeInfoMgr): StartGame()
+
+  // TODO(BenefitMgr): UpdateBenefit()
+
+  MainUIMgr::Instance()->StartGame();
+
+  // TODO(BookMgr): StartGame()
+
+  // TODO(RecipeBookMgr): StartGame()
+
+  // TODO(DailyRewardMgr): StartGame()
+
+  for (const auto& [type, area] : areaDic) area->StartGame();
+
+  const Action restartMaking = [] {
+    // TODO(RecipeInfoMgr): CheckMakingRecipe()
+  };
+  const Action openDailyReward = [restartMaking] {
+    // TODO(DailyRewardMgr): CheckOpenDailyReward(restartMaking), in place of the next line
+    restartMaking();
+  };
+  // TODO(TutorialMgr): StartTutorial(TutorialType::start_game, openDailyReward), in place of this
+  openDailyReward();
+
+  // TODO(TipMgr): StartGame()
+}
+
+void AreaMgr::StartSwitch(AreaType aType) {
+  curAreaType = aType;
+  InviteMgr::Instance()->StartSwitch(aType);
+
+  // TODO(CustomerMgr): StartSwitch(aType)
+
+  // TODO(InteriorMgr): StartSwitch(aType)
+
+  // TODO(EffectMgr): StartSwitch(aType)
+
+  FacilityMgr::Instance()->StartSwitch(aType);
+
+  // TODO(MatchGameMgr): StartSwitch(aType)
+
+  StateMgr::Instance()->StartSwitch(aType);
+
+  // TODO(EmployMgr): StartSwitch(aType)
+
+  // TODO(BookMgr): StartSwitch(aType)
+
+  // TODO(TipMgr): StartSwitch(aType)
+
+  // TODO(IngredientMgr): StartSwitch(aType)
+
+  // TODO(QuestMgr): StartSwitch(aType)
+
+  StateMgr::Instance()->StartSwitch(aType);
+
+  // TODO(TutorialMgr): StartSwitch(aType)
+
+  MainUIMgr::Instance()->StartSwitch(aType);
+
+  // TODO(SubscriptionMgr): StartSwitch(aType)
+
+  // TODO(ThemaEventMgr): StartSwitch(aType)
+
+  for (const auto& [type, area] : areaDic) area->StartSwitch(aType);
+
+  // TODO(TestMgr): StartSwitch(aType), if it is present and User's isTest is on
+}
+
+void AreaMgr::FinishSwitch(AreaType aType) {
+  FacilityMgr::Instance()->FinishSwitch(aType);
+
+  // TODO(MatchGameMgr): FinishSwitch(aType)
+
+  InviteMgr::Instance()->FinishSwitch(aType);
+
+  // TODO(CustomerMgr): FinishSwitch(aType)
+
+  // TODO(InteriorMgr): FinishSwitch(aType)
+
+  // TODO(EffectMgr): FinishSwitch(aType)
+
+  // TODO(EmployMgr): FinishSwitch(aType)
+
+  // TODO(BookMgr): FinishSwitch(aType)
+
+  // TODO(TipMgr): FinishSwitch(aType)
+
+  // TODO(IngredientMgr): FinishSwitch(aType)
+
+  // TODO(QuestMgr): FinishSwitch(aType)
+
+  StateMgr::Instance()->FinishSwitch(aType);
+
+  // TODO(TutorialMgr): FinishSwitch(aType)
+
+  MainUIMgr::Instance()->FinishSwitch(aType);
+
+  // TODO(ThemaEventMgr): FinishSwitch(aType)
+
+  // TODO(SubscriptionMgr): FinishSwitch(aType)
+
+  for (const auto& [type, area] : areaDic) area->FinishSwitch(aType);
+}

@@ -1,0 +1,146 @@
+#include "world/bakery/bakery_mgr.h"
+
+#include "core/player/user.h"
+#include "core/popups/popup_mgr.h"
+#include "core/save/save_loader.h"
+#include "core/time/time_mgr.h"
+#include "engine/base/random.h"
+#include "world/facilities/facility.h"
+#include "world/facilities/facility_catalogue.h"
+#include "world/facilities/waiting_state_panel.h"
+#include "world/invites/invite_mgr.h"
+
+namespace {
+
+/// The login-day count is 0 on the first day, so this is the third.
+constexpr int kFirstWelcomeBackDay = 2;
+constexpr int kWelcomeBackCount = 10;
+constexpr float kWelcomeBackGapSec = 0.5f;
+/// The share of the line's `waitDirection` between two customers.
+constexpr float kWaitStep = 0.1f;
+constexpr float kWaitScatter = 0.1f;
+
+}  // namespace
+
+void BakeryCanvas::InitCanvas() {
+  UnlockButtonCanvas::InitCanvas();
+  ActiveCanvas(true);
+}
+
+void BakeryMgr::InitMgr() {
+  bakeryCanvas->InitCanvas();
+  SetFacilityType(FacilityType::bakery);
+}
+
+void BakeryMgr::StartGame() {
+  bakeryCanvas->StartGame();
+  const Facility& facility = GetFacility();
+  spawnPlace = facility.GetFacilityPlace(FacilityPlaceType::spawn);
+  entrancePlace = facility.GetFacilityPlace(FacilityPlaceType::entrance);
+  waitLinePlace =
+      dynamic_cast<FacilityWaitLinePlace*>(facility.GetFacilityPlace(FacilityPlaceType::wait_line));
+  curCustomers.clear();
+  facilityInfo = FacilityLoader::Instance().GetFacilityInfo(facilityType);
+  if (!facilityInfo) return;
+  StartRoutine(ProcessCustomerInvite());
+  CheckWelcomeBack();
+}
+
+void BakeryMgr::StartSwitch(AreaType aType) {
+  if (aType != AreaType::bakery) bakeryCanvas->ActiveCanvas(false);
+}
+
+void BakeryMgr::FinishSwitch(AreaType aType) {
+  if (aType != AreaType::bakery) return;
+  bakeryCanvas->ActiveCanvas(true);
+  bakeryCanvas->UpdateCanvas();
+}
+
+Routine BakeryMgr::ProcessCustomerInvite() {
+  while (true) {
+    co_await Seconds(facilityInfo->visitCheckSec);
+    // TODO(TutorialMgr): if (isTutorialing) continue;
+    if (facilityInfo->visitChace < Random::Range(0.0f, 100.0f)) Invite({});
+  }
+}
+
+void BakeryMgr::CheckWelcomeBack() {
+  if (User::Instance().GetRetention() < kFirstWelcomeBackDay) return;
+  auto& save = SaveLoader::Instance();
+  const auto& time = TimeMgr::Instance();
+  if (!time.CheckNextDay(save.GetStr(INIT_AUTO_BAKERY_INVITE_TIME_IDX))) return;
+  save.SetStr(INIT_AUTO_BAKERY_INVITE_TIME_IDX, time.GetCurTimeToString());
+  StartRoutine(ProcessInitInvite());
+}
+
+Routine BakeryMgr::ProcessInitInvite() {
+  for (int i = 0; i < kWelcomeBackCount; ++i) {
+    InviteMgr::Instance()->Invite(facilityType);
+    co_await Seconds(kWelcomeBackGapSec);
+  }
+}
+
+bool BakeryMgr::Invite(const std::string& key) {
+  if (!facilityInfo) return false;
+  // Only the line counts, so a full one refuses even while a seat is free.
+  if (std::ssize(waitCusList) >= facilityInfo->maxWaitingCount) {
+    ShowToast("message_over_wait_list");
+    return false;
+  }
+  Customer* customer = SpawnInvited(key, spawnPlace->Position());
+  if (!customer) return false;
+  // One that went on to the garden left from there, and is still listed when it is used again.
+  std::erase(curCustomers, customer);
+  curCustomers.push_back(customer);
+
+  if (TakePlace* seat = GetFacility().GetTakePlace()) {
+    SendToSeat(*customer, *seat);
+  } else {
+    WaitTakePlace(*customer);
+  }
+  return true;
+}
+
+void BakeryMgr::SendToSeat([[maybe_unused]] Customer& customer, [[maybe_unused]] TakePlace& seat) {
+  // TODO(Customer): customer.TakePlace(&seat)
+  // TODO(Customer): MoveTo(entrancePlace->Position(), [this, &customer] { EnterFacility(customer);
+  // })
+}
+
+void BakeryMgr::EnterFacility([[maybe_unused]] Customer& customer) {
+  // TODO(Customer): SetDirection(CharDirection::left), then EnterFacility(facilityType)
+}
+
+void BakeryMgr::WaitTakePlace(Customer& customer) {
+  waitCusList.push_back(&customer);
+  SortWaitList();
+}
+
+void BakeryMgr::SortWaitList() {
+  waitLinePlace->waitingStatePanel->SetWaitingListCount(static_cast<int>(waitCusList.size()));
+  Vec2 spot = waitLinePlace->Position();
+  for ([[maybe_unused]] Customer* customer : waitCusList) {
+    // TODO(Customer): MoveTo(spot + Random::InsideUnitCircle() * kWaitScatter), then face left,
+    // idle
+    spot += waitLinePlace->waitDirection * kWaitStep;
+  }
+}
+
+void BakeryMgr::UpdateFacility() {
+  const size_t waiting = waitCusList.size();
+  while (!waitCusList.empty()) {
+    TakePlace* seat = GetFacility().GetTakePlace();
+    if (!seat) break;
+    Customer& first = *waitCusList.front();
+    waitCusList.erase(waitCusList.begin());
+    SendToSeat(first, *seat);
+  }
+  if (waitCusList.size() != waiting) SortWaitList();
+  bakeryCanvas->UpdateCanvas();
+}
+
+void BakeryMgr::Leave(Customer& customer) {
+  std::erase(curCustomers, &customer);
+  if (std::erase(waitCusList, &customer) > 0) SortWaitList();
+  UpdateFacility();
+}

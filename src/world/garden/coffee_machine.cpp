@@ -1,0 +1,87 @@
+#include "world/garden/coffee_machine.h"
+
+#include "core/player/user_menu_loader.h"
+#include "engine/base/saturate.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "kitchen/menus/menu_catalogue.h"
+#include "progression/quests/quest_catalogue.h"
+#include "world/benefits/benefit_state.h"
+
+namespace {
+
+constexpr size_t kLongestQueue = 5;
+constexpr float kQueueGap = 0.75f;
+constexpr float kOrderSec = 2;
+constexpr float kWarmUpSec = 0.75f;
+constexpr float kProgressStepSec = 0.5f;
+
+}  // namespace
+
+void CMMakeStatePanel::SetFillAmount(float amount) {
+  amount = Clamp01(amount);
+  progressImg->SetFillAmount(amount);
+  progressText->SetText(fmt::format("{0}%", RoundToInt(amount * 100)));
+}
+
+void G_CmPlace::InitPlace() {
+  InteriorPlace::InitPlace();
+  statePanel->ActivePanel(false);
+  startMakeObj->SetActive(false);
+}
+
+Vec2 G_CmPlace::GetWaitPosition(int i) const {
+  return startWaitTr->Position() + Normalized(waitListDir) * static_cast<float>(i) * kQueueGap;
+}
+
+bool G_CmPlace::WaitCafe(Customer& customer) {
+  if (waitCustomers.size() >= kLongestQueue) return false;
+  if (UserMenuLoader::Instance().GetOwnUserMenuStates(MenuType::coffee).empty()) return false;
+  waitCustomers.push_back(&customer);
+  SortWaitList();
+  return true;
+}
+
+void G_CmPlace::SortWaitList() {
+  // TODO(Customer): each MoveTo(GetWaitPosition(i)); then idle, face charDirection, TakeOrder if
+  // first
+}
+
+void G_CmPlace::TakeOrder(Customer& customer) {
+  if (making) return;
+  const auto& menus = MenuLoader::Instance();
+  const MenuData* menu = menus.GetRandomMenu(facilityType);
+  const CoffeeMenuData* coffee = menu ? menus.GetCoffeeMenuData(menu->key) : nullptr;
+  if (!coffee) return;
+
+  making = true;
+  // TODO(Customer): SetMenu(menu); orderPanel = OrderMgr's OrderTakeAway; state ordering
+  StartRoutine(ProcessMake(&customer, coffee));
+}
+
+Routine G_CmPlace::ProcessMake(Customer* customer, const CoffeeMenuData* menu) {
+  co_await Seconds(kOrderSec);
+  startMakeObj->SetActive(true);
+  // TODO(OrderPanel): hide orderPanel
+  co_await Seconds(kWarmUpSec);
+
+  QuestLoader::Instance().AddMission(QuestMissionType::take_order_count);
+  startMakeObj->SetActive(false);
+  statePanel->ActivePanel(true);
+  statePanel->SetFillAmount(0);
+  const float makeSec = menu->makeSpd / CurrentBenefits().multiCmMakeSpd;
+  for (float progress = 0; progress < makeSec;) {
+    co_await Seconds(kProgressStepSec);
+    progress += kProgressStepSec;
+    statePanel->SetFillAmount(progress / makeSec);
+  }
+
+  UserMenuLoader::Instance().OrderedMenu(menu->key, 1);
+  statePanel->ActivePanel(false);
+  // TODO(Customer): NextBehave(BehaveType::pay_for_take_away); state waiting
+  std::erase(waitCustomers, customer);
+  // Before the queue moves up: the next customer may stand within reach already.
+  making = false;
+  SortWaitList();
+}

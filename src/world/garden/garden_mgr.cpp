@@ -1,0 +1,110 @@
+#include "world/garden/garden_mgr.h"
+
+#include "engine/base/random.h"
+#include "engine/base/saturate.h"
+#include "world/benefits/benefit_state.h"
+#include "world/facilities/facility.h"
+#include "world/facilities/facility_catalogue.h"
+#include "world/garden/coffee_machine.h"
+
+void GardenCanvas::InitCanvas() {
+  UnlockButtonCanvas::InitCanvas();
+  ActiveCanvas(false);
+}
+
+void GardenCanvas::StartSwitch(AreaType aType) {
+  if (aType != AreaType::garden) ActiveCanvas(false);
+}
+
+void GardenCanvas::FinishSwitch(AreaType aType) {
+  if (aType != AreaType::garden) return;
+  ActiveCanvas(true);
+  UpdateCanvas();
+}
+
+void GardenMgr::InitMgr() {
+  SetFacilityType(FacilityType::garden);
+  gardenCanvas->InitCanvas();
+}
+
+void GardenMgr::StartGame() {
+  gardenCanvas->StartGame();
+  curCustomers.clear();
+  facilityInfo = FacilityLoader::Instance().GetFacilityInfo(FacilityType::bakery);
+  curCmPlace = dynamic_cast<G_CmPlace*>(GetFacility().GetInteriorPlace(InteriorPlaceType::g_cm));
+  // An unsold garden is hidden next, which ends this until `AddedFacility`.
+  StartRoutine(ProcessInviteFromOutSide());
+}
+
+void GardenMgr::StartSwitch(AreaType aType) { gardenCanvas->StartSwitch(aType); }
+
+void GardenMgr::FinishSwitch(AreaType aType) {
+  // TODO(ExpertDisplay): FinishSwitch(aType) of each of expertDisaplays
+  gardenCanvas->FinishSwitch(aType);
+}
+
+void GardenMgr::AddedFacility() {
+  StopAllRoutines();
+  StartRoutine(ProcessInviteFromOutSide());
+  Invite({});
+}
+
+void GardenMgr::UpdateFacility() {
+  if (curCmPlace) curCmPlace->UpdatePlace();
+  gardenCanvas->UpdateCanvas();
+  // TODO(ExpertDisplay): CheckDisplay() of each of expertDisaplays
+
+  // TODO(GardenMenuMgr): menuCanvas->UpdateCanvas()
+}
+
+Routine GardenMgr::ProcessInviteFromOutSide() {
+  float due = 0;
+  while (true) {
+    // TODO(TutorialMgr): while (isTutorialing) co_await NextFrame();
+    if (due >= 1) {
+      for (int i = TruncateToInt(due); i > 0 && CheckAbleToEnter(); --i) Invite({});
+      due = 0;
+    }
+    co_await Seconds(1);
+    due += CurrentBenefits().auto_visit_per_min_garden / 60;
+  }
+}
+
+bool GardenMgr::CheckAbleToEnter() const {
+  return facilityInfo && std::ssize(curCustomers) < facilityInfo->maxWaitingCount;
+}
+
+bool GardenMgr::Invite(const std::string& key) {
+  if (!CheckAbleToEnter()) return false;
+  Customer* customer = SpawnInvited(key, RandomOutsidePosition());
+  if (!customer) return false;
+  curCustomers.push_back(customer);
+  EnterFacility(*customer, RandomOutsidePosition());
+  return true;
+}
+
+Vec2 GardenMgr::RandomOutsidePosition() const { return (*Random::Pick(outsideSpawns))->Position(); }
+
+void GardenMgr::EnterFacilityFrom(FacilityType from, Customer& cus) {
+  if (from != FacilityType::bakery) return;
+  // TODO(Customer): put it at spawnFromBakery->Position(), then animMgr->ExitFacility()
+  EnterFacility(cus, entranceFromBakery->Position());
+}
+
+void GardenMgr::EnterFacility([[maybe_unused]] Customer& customer, [[maybe_unused]] Vec2 from) {
+  // TODO(Customer): MoveTo(from, [&customer] { customer.EnterFacility(FacilityType::garden); })
+}
+
+bool GardenMgr::WaitCafe(Customer& customer) {
+  return curCmPlace && curCmPlace->WaitCafe(customer);
+}
+
+void GardenMgr::Leave(Customer& customer) {
+  std::erase(curCustomers, &customer);
+  UpdateFacility();
+}
+
+FacilityPlace* GardenMgr::GetExit() {
+  auto* exit = Random::Pick(exits);
+  return exit ? *exit : nullptr;
+}
