@@ -1,5 +1,7 @@
 #include "app/bakery_scene.h"
 
+#include "characters/customers/customer_scene.h"
+#include "world/orders/order_view.h"
 #include "core/events/listener_mgr.h"
 #include "core/events/red_dot_mgr.h"
 #include "core/hud/hud_view.h"
@@ -27,6 +29,8 @@ void BuildBakeryScene(Node& scene) {
   BuildWealth(scene);
 
   // Characters.
+  BuildCustomers(scene);
+  BuildOrders(scene);
 
   // The kitchen.
 

@@ -2,6 +2,7 @@
 
 #include "core/hud/currency_bar.h"
 #include "core/hud/main_ui.h"
+#include "world/orders/take_away_mgr.h"
 #include "core/player/user.h"
 #include "core/player/user_lv_loader.h"
 #include "core/player/user_menu_loader.h"
@@ -53,7 +54,6 @@ void AreaMgr::StartGame() {
 
   InviteMgr::Instance()->StartGame();
 
-  // TODO(CustomerMgr): StartGame()
 
   // TODO(WealthMgr): StartGame()
 
@@ -71,7 +71,7 @@ void AreaMgr::StartGame() {
 
   // TODO(EmployMgr): StartGame()
 
-  // TODO(TakeAwayMgr): StartGame()
+  TakeAwayMgr::Instance()->StartGame();
 
   StateMgr::Instance()->StartGame();
 
@@ -118,7 +118,6 @@ void AreaMgr::StartSwitch(AreaType aType) {
   curAreaType = aType;
   InviteMgr::Instance()->StartSwitch(aType);
 
-  // TODO(CustomerMgr): StartSwitch(aType)
 
   // TODO(InteriorMgr): StartSwitch(aType)
 
@@ -162,7 +161,6 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   InviteMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(CustomerMgr): FinishSwitch(aType)
 
   // TODO(InteriorMgr): FinishSwitch(aType)
 

@@ -1,5 +1,7 @@
 #include "world/bakery/bakery_mgr.h"
 
+#include "characters/customers/customer.h"
+#include "characters/customers/customer_anim_mgr.h"
 #include "core/player/user.h"
 #include "core/popups/popup_mgr.h"
 #include "core/save/save_loader.h"
@@ -101,14 +103,14 @@ bool BakeryMgr::Invite(const std::string& key) {
   return true;
 }
 
-void BakeryMgr::SendToSeat([[maybe_unused]] Customer& customer, [[maybe_unused]] TakePlace& seat) {
-  // TODO(Customer): customer.TakePlace(&seat)
-  // TODO(Customer): MoveTo(entrancePlace->Position(), [this, &customer] { EnterFacility(customer);
-  // })
+void BakeryMgr::SendToSeat(Customer& customer, TakePlace& seat) {
+  customer.TakePlace(&seat);
+  customer.MoveTo(entrancePlace->Position(), [this, &customer] { EnterFacility(customer); });
 }
 
-void BakeryMgr::EnterFacility([[maybe_unused]] Customer& customer) {
-  // TODO(Customer): SetDirection(CharDirection::left), then EnterFacility(facilityType)
+void BakeryMgr::EnterFacility(Customer& customer) {
+  customer.SetDirection(CharDirection::left);
+  customer.EnterFacility(facilityType);
 }
 
 void BakeryMgr::WaitTakePlace(Customer& customer) {
@@ -119,9 +121,11 @@ void BakeryMgr::WaitTakePlace(Customer& customer) {
 void BakeryMgr::SortWaitList() {
   waitLinePlace->waitingStatePanel->SetWaitingListCount(static_cast<int>(waitCusList.size()));
   Vec2 spot = waitLinePlace->Position();
-  for ([[maybe_unused]] Customer* customer : waitCusList) {
-    // TODO(Customer): MoveTo(spot + Random::InsideUnitCircle() * kWaitScatter), then face left,
-    // idle
+  for (Customer* customer : waitCusList) {
+    customer->MoveTo(spot + Random::InsideUnitCircle() * kWaitScatter, [customer] {
+customer->SetDirection(CharDirection::left);
+customer->animMgr->PlayAnim(CustomerAnimType::idle);
+});
     spot += waitLinePlace->waitDirection * kWaitStep;
   }
 }

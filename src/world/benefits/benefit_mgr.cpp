@@ -1,5 +1,6 @@
 #include "world/benefits/benefit_mgr.h"
 
+#include "world/orders/order_mgr.h"
 #include "core/hud/currency_bar.h"
 #include "core/player/user_subscription_loader.h"
 #include "shop/boosters/subscription_category.h"
@@ -25,7 +26,7 @@ void BenefitMgr::UpdateBenefit() {
   // TODO(InviteMgr): UpdateGame()
   StateMgr::Instance()->stateCanvas->goldPanel->UpdatePanel();
   WealthMgr::Instance()->UpdateMgr();
-  // TODO(OrderMgr): UpdateMgr()
+  if (OrderMgr* orders = OrderMgr::Instance()) orders->UpdateMgr();
 }
 
 void RefreshBenefits() {

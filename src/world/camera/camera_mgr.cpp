@@ -1,5 +1,6 @@
 #include "world/camera/camera_mgr.h"
 
+#include "characters/customers/customer.h"
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
@@ -86,8 +87,8 @@ Routine CameraMgr::ProcessSwitchArea(AreaType aType, Action eCallback) {
   eCallback();
 }
 
-void CameraMgr::Zoom([[maybe_unused]] const Customer& cus) {
-  // TODO(Customer): TweenView(cus.GetNode().Position(), kZoomedSize, kZoomSec)
+void CameraMgr::Zoom(const Customer& cus) {
+  TweenView(cus.Position(), kZoomedSize, kZoomSec);
 }
 
 void CameraMgr::ResetZoom() {

@@ -1,5 +1,7 @@
 #include "world/facilities/facility_sub_mgr.h"
 
+#include "characters/customers/customer.h"
+#include "characters/customers/customer_mgr.h"
 #include "core/events/listener_mgr.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_daily_quest_loader.h"
@@ -11,11 +13,11 @@ Facility& FacilitySubMgr::GetFacility() const {
   return *FacilityMgr::Instance()->GetFacility(facilityType);
 }
 
-Customer* FacilitySubMgr::SpawnInvited([[maybe_unused]] const std::string& key,
-                                       [[maybe_unused]] Vec2 position) {
-  Customer* customer = nullptr;  // TODO(CustomerMgr): Invite(key)
+Customer* FacilitySubMgr::SpawnInvited(const std::string& key,
+                                       Vec2 position) {
+  Customer* customer = CustomerMgr::Instance()->Invite(key);
   if (!customer) return nullptr;
-  // TODO(Customer): customer->Spawn(position)
+  customer->Spawn(position);
 
   UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::accum_invite, 1);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_invite, 1);

@@ -1,5 +1,6 @@
 #include "world/furniture/take_place.h"
 
+#include "characters/customers/customer.h"
 #include "engine/scene/node.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
@@ -19,7 +20,7 @@ void TakePlace::SetUpInterior() {
 
 void TakePlace::ReleaseInterior() {
   FacilityMgr::Instance()->GetFacility(curFacilityType)->RemoveTakePlace(*this);
-  // TODO(Customer): if (customer && taken) customer->ForceLeave(ForceLeaveType::release_interior)
+  if (customer && taken) customer->ForceLeave(ForceLeaveType::release_interior);
   TakeOff();
 }
 

@@ -1,5 +1,8 @@
 #include "world/garden/coffee_machine.h"
 
+#include "characters/customers/customer.h"
+#include "characters/customers/customer_anim_mgr.h"
+#include "world/orders/order_mgr.h"
 #include "core/player/user_menu_loader.h"
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
@@ -44,8 +47,14 @@ bool G_CmPlace::WaitCafe(Customer& customer) {
 }
 
 void G_CmPlace::SortWaitList() {
-  // TODO(Customer): each MoveTo(GetWaitPosition(i)); then idle, face charDirection, TakeOrder if
-  // first
+  for (int i = 0; i < std::ssize(waitCustomers); ++i) {
+Customer* customer = waitCustomers[i];
+customer->MoveTo(GetWaitPosition(i), [this, customer, i] {
+customer->animMgr->PlayAnim(CustomerAnimType::idle);
+customer->SetDirection(charDirection);
+if (i == 0) TakeOrder(*customer);
+});
+}
 }
 
 void G_CmPlace::TakeOrder(Customer& customer) {
@@ -56,14 +65,16 @@ void G_CmPlace::TakeOrder(Customer& customer) {
   if (!coffee) return;
 
   making = true;
-  // TODO(Customer): SetMenu(menu); orderPanel = OrderMgr's OrderTakeAway; state ordering
+  customer.SetMenu(menu);
+  orderPanel = OrderMgr::Instance()->OrderTakeAway(customer, *menu);
+  customer.SetCustomerState(CustomerState::ordering);
   StartRoutine(ProcessMake(&customer, coffee));
 }
 
 Routine G_CmPlace::ProcessMake(Customer* customer, const CoffeeMenuData* menu) {
   co_await Seconds(kOrderSec);
   startMakeObj->SetActive(true);
-  // TODO(OrderPanel): hide orderPanel
+  orderPanel->ActivePanel(false);
   co_await Seconds(kWarmUpSec);
 
   QuestLoader::Instance().AddMission(QuestMissionType::take_order_count);
@@ -79,7 +90,8 @@ Routine G_CmPlace::ProcessMake(Customer* customer, const CoffeeMenuData* menu) {
 
   UserMenuLoader::Instance().OrderedMenu(menu->key, 1);
   statePanel->ActivePanel(false);
-  // TODO(Customer): NextBehave(BehaveType::pay_for_take_away); state waiting
+  customer->NextBehave(BehaveType::pay_for_take_away);
+  customer->SetCustomerState(CustomerState::waiting);
   std::erase(waitCustomers, customer);
   // Before the queue moves up: the next customer may stand within reach already.
   making = false;

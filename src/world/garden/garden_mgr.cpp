@@ -1,5 +1,8 @@
 #include "world/garden/garden_mgr.h"
 
+#include "characters/customers/customer.h"
+#include "characters/customers/customer_anim_mgr.h"
+#include "engine/scene/node.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "world/benefits/benefit_state.h"
@@ -87,12 +90,13 @@ Vec2 GardenMgr::RandomOutsidePosition() const { return (*Random::Pick(outsideSpa
 
 void GardenMgr::EnterFacilityFrom(FacilityType from, Customer& cus) {
   if (from != FacilityType::bakery) return;
-  // TODO(Customer): put it at spawnFromBakery->Position(), then animMgr->ExitFacility()
+  cus.GetNode().SetPosition(spawnFromBakery->Position());
+  cus.animMgr->ExitFacility();
   EnterFacility(cus, entranceFromBakery->Position());
 }
 
-void GardenMgr::EnterFacility([[maybe_unused]] Customer& customer, [[maybe_unused]] Vec2 from) {
-  // TODO(Customer): MoveTo(from, [&customer] { customer.EnterFacility(FacilityType::garden); })
+void GardenMgr::EnterFacility(Customer& customer, Vec2 from) {
+  customer.MoveTo(from, [&customer] { customer.EnterFacility(FacilityType::garden); });
 }
 
 bool GardenMgr::WaitCafe(Customer& customer) {

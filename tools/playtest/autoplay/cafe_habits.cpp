@@ -37,7 +37,14 @@ const Habit kInvite("invite", Priority::idle, [](Player& player) {
   return player.IsIn(AreaType::bakery) && line.size() < kWantedLine && player.Tap("InviteBtn");
 });
 
-// TODO(WealthMgr): habits that pick up money and collect tips
+const Habit kPickUpMoney("pick up money", Priority::serve, [](Player& player) {
+  for (const Wealth* drop : WealthMgr::Instance()->Drops()) {
+    if (!drop->moving && player.Tap(drop->GetNode())) return true;
+  }
+  return false;
+});
+
+// TODO(TipMgr): a habit that collects the tips
 
 }  // namespace
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/math.h"
 #include "playtest/session.h"
 #include "world/areas/area_type.h"
 

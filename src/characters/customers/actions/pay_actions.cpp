@@ -1,11 +1,12 @@
 #include "characters/customers/actions/pay_actions.h"
 
+#include "world/wealth/wealth_mgr.h"
 #include "characters/customers/customer.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 
-void CustomerPayAction::Drop([[maybe_unused]] WealthType type, [[maybe_unused]] int value) {
-  // TODO(WealthMgr): SpawnWeatlh(customer->curFacilitType, type, customer->Position(), value)
+void CustomerPayAction::Drop(WealthType type, int value) {
+  WealthMgr::Instance()->SpawnWeatlh(customer->curFacilitType, type, customer->Position(), value);
 }
 
 void CustomerManyTipAction::Pay(int amount) {
