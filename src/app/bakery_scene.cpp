@@ -1,7 +1,6 @@
 #include "app/bakery_scene.h"
 
 #include "characters/customers/customer_scene.h"
-#include "world/orders/order_view.h"
 #include "core/events/listener_mgr.h"
 #include "core/events/red_dot_mgr.h"
 #include "core/hud/hud_view.h"
@@ -9,6 +8,7 @@
 #include "core/settings/setting_view.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "world/orders/order_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
 

@@ -6,8 +6,10 @@
 
 Customer* CustomerMgr::Invite(const std::string& key) {
   UserCustomerLoader& kinds = UserCustomerLoader::Instance();
-  UserCustomerState* state = key.empty() ? kinds.GetRandomCustomer() : kinds.GetUserCustomerState(key);
-  const CustomerData* data = state ? CustomerLoader::Instance().GetCustomerData(state->key) : nullptr;
+  UserCustomerState* state =
+      key.empty() ? kinds.GetRandomCustomer() : kinds.GetUserCustomerState(key);
+  const CustomerData* data =
+      state ? CustomerLoader::Instance().GetCustomerData(state->key) : nullptr;
   if (!data) return nullptr;
 
   Customer& customer = GetCustomer();

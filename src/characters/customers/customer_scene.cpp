@@ -39,7 +39,8 @@ CustomerEmotion& BuildHappy(Node& parent) {
   Node& node = parent.AddChild("Happy", {0, 1.65f});
   auto& happy = node.Add<CustomerHappyEmotion>();
   Node& holder = node.AddChild("Smile").SetScale(0.5f);
-  kit::Pulse(AddSprite(holder, "Sprite", "icons/emotion_happy", {0, 0}, kEmotionLayer, 1).GetNode());
+  kit::Pulse(
+      AddSprite(holder, "Sprite", "icons/emotion_happy", {0, 0}, kEmotionLayer, 1).GetNode());
   const ParticleStyle hearts{.sprites = {"effects/heart"},
                              .burst = 4,
                              .perSecond = 2,

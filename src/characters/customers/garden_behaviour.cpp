@@ -34,8 +34,7 @@ void CustomerGardenBehaviour::NextBehave(BehaveType step) {
     case take_place:
       if (!customer->takePlace) return NextBehave(look_round);
       return actions.Get<CustomerTakePlaceAction>().TakePlace(*customer->takePlace, happy);
-    case happy:
-      return actions.Get<CustomerHappyAction>().BeHappy(pay_for_happy);
+    case happy: return actions.Get<CustomerHappyAction>().BeHappy(pay_for_happy);
     case pay_for_happy:
       if (Random::Range(0, 100) < kPayForHappyPercent) {
         PayFor(MenuLoader::Instance().GetRandomMenu(FacilityType::garden));
@@ -44,11 +43,8 @@ void CustomerGardenBehaviour::NextBehave(BehaveType step) {
     case check_take_off:
       if (TryGetUp()) NextBehave(look_round);
       return;
-    case look_round:
-      return actions.Get<CustomerLookAroundAction>().LookAround(leave);
-    case leave:
-      return customer->Leave();
-    default:
-      return;
+    case look_round: return actions.Get<CustomerLookAroundAction>().LookAround(leave);
+    case leave: return customer->Leave();
+    default: return;
   }
 }

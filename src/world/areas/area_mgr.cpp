@@ -2,7 +2,6 @@
 
 #include "core/hud/currency_bar.h"
 #include "core/hud/main_ui.h"
-#include "world/orders/take_away_mgr.h"
 #include "core/player/user.h"
 #include "core/player/user_lv_loader.h"
 #include "core/player/user_menu_loader.h"
@@ -13,6 +12,8 @@
 #include "world/camera/camera_mgr.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/invites/invite_mgr.h"
+#include "world/orders/take_away_mgr.h"
+#include "world/wealth/wealth_mgr.h"
 
 void AreaMgr::Awake() {
   User::Instance().sceneType = SceneType::main;
@@ -54,8 +55,7 @@ void AreaMgr::StartGame() {
 
   InviteMgr::Instance()->StartGame();
 
-
-  // TODO(WealthMgr): StartGame()
+  WealthMgr::Instance()->StartGame();
 
   // TODO(InteriorMgr): StartGame()
 
@@ -118,7 +118,6 @@ void AreaMgr::StartSwitch(AreaType aType) {
   curAreaType = aType;
   InviteMgr::Instance()->StartSwitch(aType);
 
-
   // TODO(InteriorMgr): StartSwitch(aType)
 
   // TODO(EffectMgr): StartSwitch(aType)
@@ -160,7 +159,6 @@ void AreaMgr::FinishSwitch(AreaType aType) {
   // TODO(MatchGameMgr): FinishSwitch(aType)
 
   InviteMgr::Instance()->FinishSwitch(aType);
-
 
   // TODO(InteriorMgr): FinishSwitch(aType)
 

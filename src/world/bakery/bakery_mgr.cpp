@@ -123,9 +123,9 @@ void BakeryMgr::SortWaitList() {
   Vec2 spot = waitLinePlace->Position();
   for (Customer* customer : waitCusList) {
     customer->MoveTo(spot + Random::InsideUnitCircle() * kWaitScatter, [customer] {
-customer->SetDirection(CharDirection::left);
-customer->animMgr->PlayAnim(CustomerAnimType::idle);
-});
+      customer->SetDirection(CharDirection::left);
+      customer->animMgr->PlayAnim(CustomerAnimType::idle);
+    });
     spot += waitLinePlace->waitDirection * kWaitStep;
   }
 }

@@ -1,9 +1,9 @@
 #include "world/benefits/benefit_mgr.h"
 
-#include "world/orders/order_mgr.h"
 #include "core/hud/currency_bar.h"
 #include "core/player/user_subscription_loader.h"
 #include "shop/boosters/subscription_category.h"
+#include "world/orders/order_mgr.h"
 #include "world/wealth/wealth_mgr.h"
 
 namespace {

@@ -87,9 +87,7 @@ Routine CameraMgr::ProcessSwitchArea(AreaType aType, Action eCallback) {
   eCallback();
 }
 
-void CameraMgr::Zoom(const Customer& cus) {
-  TweenView(cus.Position(), kZoomedSize, kZoomSec);
-}
+void CameraMgr::Zoom(const Customer& cus) { TweenView(cus.Position(), kZoomedSize, kZoomSec); }
 
 void CameraMgr::ResetZoom() {
   KillTweens(main->GetNode());

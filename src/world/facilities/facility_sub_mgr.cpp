@@ -13,8 +13,7 @@ Facility& FacilitySubMgr::GetFacility() const {
   return *FacilityMgr::Instance()->GetFacility(facilityType);
 }
 
-Customer* FacilitySubMgr::SpawnInvited(const std::string& key,
-                                       Vec2 position) {
+Customer* FacilitySubMgr::SpawnInvited(const std::string& key, Vec2 position) {
   Customer* customer = CustomerMgr::Instance()->Invite(key);
   if (!customer) return nullptr;
   customer->Spawn(position);

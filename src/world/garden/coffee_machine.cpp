@@ -2,7 +2,6 @@
 
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_anim_mgr.h"
-#include "world/orders/order_mgr.h"
 #include "core/player/user_menu_loader.h"
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
@@ -11,6 +10,7 @@
 #include "kitchen/menus/menu_catalogue.h"
 #include "progression/quests/quest_catalogue.h"
 #include "world/benefits/benefit_state.h"
+#include "world/orders/order_mgr.h"
 
 namespace {
 
@@ -48,13 +48,13 @@ bool G_CmPlace::WaitCafe(Customer& customer) {
 
 void G_CmPlace::SortWaitList() {
   for (int i = 0; i < std::ssize(waitCustomers); ++i) {
-Customer* customer = waitCustomers[i];
-customer->MoveTo(GetWaitPosition(i), [this, customer, i] {
-customer->animMgr->PlayAnim(CustomerAnimType::idle);
-customer->SetDirection(charDirection);
-if (i == 0) TakeOrder(*customer);
-});
-}
+    Customer* customer = waitCustomers[i];
+    customer->MoveTo(GetWaitPosition(i), [this, customer, i] {
+      customer->animMgr->PlayAnim(CustomerAnimType::idle);
+      customer->SetDirection(charDirection);
+      if (i == 0) TakeOrder(*customer);
+    });
+  }
 }
 
 void G_CmPlace::TakeOrder(Customer& customer) {

@@ -2,9 +2,9 @@
 
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_anim_mgr.h"
-#include "engine/scene/node.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
+#include "engine/scene/node.h"
 #include "world/benefits/benefit_state.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_catalogue.h"

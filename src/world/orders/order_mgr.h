@@ -21,5 +21,6 @@ class OrderMgr : public SceneSingleton<OrderMgr> {
 
  private:
   OrderPanel& GetOrderStatePanel(OrderType type) { return poolingOrderStatePanels.at(type).Take(); }
-  OrderPanel* Show(OrderType type, Customer& customer, const MenuData& menu, Callback<bool> onTaken);
+  OrderPanel* Show(OrderType type, Customer& customer, const MenuData& menu,
+                   Callback<bool> onTaken);
 };

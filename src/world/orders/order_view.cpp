@@ -11,7 +11,7 @@
 namespace {
 
 /// From the feet of a customer who faces right. Over its table, the bubble hides nobody's face.
-constexpr Vec2 kBubbleOffset{60, 158};
+constexpr Vec2 kBubbleOffset{58, 150};
 constexpr Vec2 kBubbleSize{112, 120};
 constexpr Vec2 kFoodOffset{0, 9};
 constexpr float kStampSec = 0.35f;

@@ -138,6 +138,7 @@ TEST_P(DrivenOffTest, LeavesAngryAndUnpaidAndFreesTheSeat) {
   const Customer& next = Invite("rabbit");
   const TakePlace* seat = fox.takePlace;
   ASSERT_TRUE(Reaches(fox, GetParam()));
+  RunSeconds(0.8);
 
   fox.ForceLeave(ForceLeaveType::rude_smell);
   EXPECT_TRUE(IsAngry(fox));

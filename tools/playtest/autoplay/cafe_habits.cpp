@@ -4,6 +4,7 @@
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/orders/order_mgr.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace playtest {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/ui/ui_queries.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_queries.h"
 #include "playtest/autoplay/player.h"
 
 namespace playtest {

@@ -1,9 +1,9 @@
 #include "characters/customers/actions/pay_actions.h"
 
-#include "world/wealth/wealth_mgr.h"
 #include "characters/customers/customer.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
+#include "world/wealth/wealth_mgr.h"
 
 void CustomerPayAction::Drop(WealthType type, int value) {
   WealthMgr::Instance()->SpawnWeatlh(customer->curFacilitType, type, customer->Position(), value);
