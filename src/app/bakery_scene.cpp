@@ -11,6 +11,8 @@
 #include "world/orders/order_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
+#include "progression/unlocks/unlock_mgr.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.
@@ -37,6 +39,8 @@ void BuildBakeryScene(Node& scene) {
   // The shop.
 
   // Progression.
+  BuildUnlockAnnouncements(scene);
+  scene.AddChild("TutorialMgr").Add<TutorialMgr>();
 
   // Services.
 

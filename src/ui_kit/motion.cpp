@@ -6,6 +6,9 @@
 #include "engine/base/ease.h"
 #include "engine/graphics/animator.h"
 #include "engine/scene/node.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/ui/particle_graphic.h"
+#include "ui_kit/theme.h"
 
 namespace kit {
 namespace {
@@ -70,6 +73,24 @@ void Spin(Node& node, float degreesPerSec) {
 Animator& Bump(Node& node) {
   return node.Add<Animator>().AddMotion(
       "active", 0.18f, [&node](float t) { node.SetScale(1 + 0.8f * t * (1 - t)); });
+}
+
+ParticleSystem& Confetti(Node& parent) {
+  ParticleSystem& confetti = AddUiParticles(parent, "Confetti",
+                                            {.sprites = {"effects/confetti"},
+                                             .colors = {kBerry, kButter, kMint, kSky, kLilac},
+                                             .burst = 48,
+                                             .area = {240, 120},
+                                             .lifeSec = {1.3f, 2},
+                                             .speed = {900, 2000},
+                                             .direction = {30, 150},
+                                             .gravity = {0, -1300},
+                                             .drag = 2,
+                                             .size = {34, 58},
+                                             .rotation = {0, 360},
+                                             .spin = {-360, 360}});
+  confetti.playOnEnable = true;
+  return confetti;
 }
 
 }  // namespace kit

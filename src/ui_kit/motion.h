@@ -2,6 +2,7 @@
 
 class Animator;
 class Node;
+class ParticleSystem;
 
 // Small lives for things that would otherwise stand still. They run only while shown.
 
@@ -16,5 +17,7 @@ void Bob(Node& node, float distance);
 void Spin(Node& node, float degreesPerSec);
 /// An animator whose trigger "active" bumps the node once.
 Animator& Bump(Node& node);
+/// A burst of confetti from the middle of `parent`, whenever it is shown.
+ParticleSystem& Confetti(Node& parent);
 
 }  // namespace kit

@@ -12,15 +12,15 @@ void GamePopUp::OnAttach() {
 }
 
 void MainUICanvas::InitCanvas() {
-  // TODO(UnlockButtonMainPanel): collect unlockButtonMainPanels from the children, InitPanel each.
+  unlockButtonMainPanels.Init(GetNode());
 }
 
 void MainUICanvas::StartGame() {
-  // TODO(UnlockButtonMainPanel): StartGame of each.
+  unlockButtonMainPanels.StartGame();
 }
 
 void MainUICanvas::UpdateCanvas() {
-  // TODO(UnlockButtonMainPanel): UpdatePanel of each.
+  unlockButtonMainPanels.Update();
 }
 
 void MainUIMgr::StartGame() {

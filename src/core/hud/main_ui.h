@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene_singleton.h"
+#include "progression/unlocks/unlock_panels.h"
 
 enum class AreaType;
 
@@ -22,6 +23,9 @@ class MainUICanvas : public Component {
 
   /// For builders: the column of passing offers (events, sales), which closes its own gaps.
   Node* offerColumn = nullptr;
+
+ private:
+  UnlockButtons unlockButtonMainPanels;
 };
 
 /// The HUD's share of what stands in the world.

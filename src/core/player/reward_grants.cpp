@@ -12,6 +12,7 @@
 #include "core/player/user_special_customer_loader.h"
 #include "core/save/save_loader.h"
 #include "core/tables/packed_value.h"
+#include "engine/graphics/screen.h"
 
 namespace {
 
@@ -44,11 +45,12 @@ bool IsMissing(const RewardData& reward) {
 
 }  // namespace
 
-void GrantRewards(const std::vector<RewardData>& rewards,
-                  [[maybe_unused]] const std::string& placement,
-                  [[maybe_unused]] const std::string& itemId, [[maybe_unused]] bool effect) {
-  for ([[maybe_unused]] const RewardData& reward : rewards) {
-    // TODO(RewardData): reward.ReceiveReward(screen centre, placement, itemId, effect)
+Vec2 ScreenCentre() { return Vec2(Screen::Width() / 2, Screen::Height() / 2); }
+
+void GrantRewards(const std::vector<RewardData>& rewards, const std::string& placement,
+                  const std::string& itemId, bool effect) {
+  for (const RewardData& reward : rewards) {
+    reward.ReceiveReward(ScreenCentre(), placement, itemId, effect);
   }
 }
 

@@ -6,6 +6,9 @@
 
 #include "progression/rewards/reward_data.h"
 
+/// In whole pixels.
+Vec2 ScreenCentre();
+
 /// Grants the rewards in order, from the centre of the screen.
 void GrantRewards(const std::vector<RewardData>& rewards, const std::string& placement,
                   const std::string& itemId, bool effect);

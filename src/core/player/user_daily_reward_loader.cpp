@@ -14,11 +14,11 @@
 #include "engine/base/saturate.h"
 #include "progression/daily_reward/daily_reward_catalogue.h"
 #include "world/wealth/wealth_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
+#include "characters/customers/customer_catalogue.h"
 
 namespace {
 
-constexpr const char* kStateKey = "USER_DAILY_REWARD_STATE_IDX";
-constexpr const char* kTodayTargetKey = "DAILY_REWARD_TODAY_TARGET_IDX";
 constexpr const char* kPlacement = "reward";
 constexpr const char* kItemId = "daily_reward";
 
@@ -59,8 +59,7 @@ void Grant(const DailyRewardData& reward) {
     }
     case RewardType::customer:
       UserCustomerLoader::Instance().AddCustomer(value, true, true);
-      // TODO(UnlockMgr): if there is one, OpenUnlock(the CustomerData of value, no end action),
-      // also when already owned
+      AnnounceUnlock(CustomerLoader::Instance().GetCustomerData(value));
       break;
     case RewardType::expert: GrantExpert(value); break;
     case RewardType::all_ingredient:

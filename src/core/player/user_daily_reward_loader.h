@@ -26,6 +26,9 @@ struct UserDailyRewardState {
 /// day turns at the first use in a run.
 class UserDailyRewardLoader : public Singleton<UserDailyRewardLoader> {
  public:
+  static constexpr const char* kStateKey = "USER_DAILY_REWARD_STATE_IDX";
+  static constexpr const char* kTodayTargetKey = "DAILY_REWARD_TODAY_TARGET_IDX";
+
   UserDailyRewardLoader();
 
   const UserDailyRewardState& GetUserDailyRewardState() const { return userDailyRewardState; }

@@ -7,6 +7,7 @@
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
 #include "world/benefits/benefit_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool UserExpertLoader::AddExpert(const ExpertInfo& info) {
   const ExpertData& expert = *info.expertData;
   if (CheckOwnExpert(expert.key)) return false;
   AddExpert(expert.key);
-  // TODO(UnlockMgr): if there is one, OpenUnlock(expert, no end action)
+  AnnounceUnlock(&expert);
   GrantRewards(expert.rewardDatas, "reward", "manager_open", true);
   // TODO(AnalyticsHelper): EventLog("purchaseExpert", "retetion" = GetRetention(), "key" =
   // expert.key)

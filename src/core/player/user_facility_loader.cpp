@@ -5,6 +5,7 @@
 #include "world/areas/area_mgr.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/facilities/facility_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
 
 namespace {
 
@@ -47,10 +48,9 @@ bool UserFacilityLoader::AddFacility(FacilityType fType, bool effect) {
   return true;
 }
 
-void UserFacilityLoader::Announce([[maybe_unused]] FacilityType fType) {
+void UserFacilityLoader::Announce(FacilityType fType) {
   // TODO(ListenerMgr): InvokeListener(ListenerType::purchase_interior_effect)
-  // TODO(UnlockMgr): OpenUnlock(fType, [this, fType] { GrantFacilityRewards(fType); }), which must
-  // also run when the announcement is dropped
+  AnnounceUnlock(fType, [this, fType] { GrantFacilityRewards(fType); });
 }
 
 void UserFacilityLoader::GrantFacilityRewards(FacilityType fType) {

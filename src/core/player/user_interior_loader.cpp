@@ -8,6 +8,8 @@
 #include "engine/base/saturate.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/benefits/benefit_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ UserInteriorState* UserInteriorLoader::AddUserInterior(UserInteriorState& state)
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::purchase_interior, 0);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::own_interior_count, 1);
   if (CheckChairUnlock(state.placeType)) {
-    // TODO(UnlockMgr): if there is one, OpenUnlock(state.placeType, no end action)
+    AnnounceUnlock(state.placeType);
   }
   AddJustPurchasedList(state);
   RefreshBenefits();
@@ -148,7 +150,7 @@ bool UserInteriorLoader::CheckChairUnlock(InteriorPlaceType p) {
 }
 
 void UserInteriorLoader::AddJustPurchasedList(UserInteriorState& state) {
-  // TODO(TutorialMgr): return if there is one and isTutorialing is set
+  if (IsTutorialing()) return;
   if (std::ranges::count(justPurchasedList, &state) == 0) justPurchasedList.push_back(&state);
 }
 

@@ -11,6 +11,7 @@
 #include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void UserSetPackageLoader::PurchaseElement(const SetElementData& element, bool u
     RefreshBenefits();
     const SetPackageData* set = SetPackageLoader::Instance().GetSetPackageData(element.key);
     if (set && CheckOwnAllElement(set->key)) {
-      // TODO(UnlockMgr): if there is one, OpenUnlock(*set, no end action)
+      AnnounceUnlock(set);
       GrantRewards(set->rewardDatas, "reward", "set_package", true);
     }
   }

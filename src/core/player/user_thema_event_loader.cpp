@@ -12,6 +12,9 @@
 #include "shop/interiors/interior_catalogue.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/wealth/wealth_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
+#include "characters/customers/customer_catalogue.h"
+#include "kitchen/menus/menu_catalogue.h"
 
 namespace {
 
@@ -46,12 +49,11 @@ void UserThemaEventLoader::GetReward(const ThemaEventSlotData& sData, UserThemaE
   switch (sData.productType) {
     case EventProductType::customer:
       UserCustomerLoader::Instance().AddCustomer(sData.value, true, true);
-      // TODO(UnlockMgr): if there is one, OpenUnlock(the CustomerData of sData.value, no end
-      // action)
+      AnnounceUnlock(CustomerLoader::Instance().GetCustomerData(sData.value));
       break;
     case EventProductType::menu:
       UserMenuLoader::Instance().AddMenu(sData.value);
-      // TODO(UnlockMgr): if there is one, OpenUnlock(the MenuData of sData.value, no end action)
+      AnnounceUnlock(MenuLoader::Instance().GetMenuData(sData.value));
       break;
     case EventProductType::interior: GrantFurniture(sData.value); break;
   }

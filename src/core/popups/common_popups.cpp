@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "shop/prices/price_data.h"
 #include "world/wealth/currency_catalogue.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void PurchasePopupCanvas::OpenCanvas(Text name, const Sprite& thum, const PriceD
 
 void PurchasePopupCanvas::OpenCanvas(Text name, const Sprite& thum, const PriceData& price,
                                      const Rect& placing, ResultCallback callback) {
-  // TODO(TutorialMgr): while isTutorialing, answer success at once and show nothing.
+  if (IsTutorialing()) return callback(CallbackResult::success);
   Ask(name, thum, price, placing, std::move(callback));
 }
 

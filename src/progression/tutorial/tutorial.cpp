@@ -1,0 +1,53 @@
+#include "progression/tutorial/tutorial.h"
+
+#include "engine/scene/node.h"
+#include "progression/tutorial/tutorial_mgr.h"
+
+void TutorialStep::InitStep(Tutorial& t, int order) {
+  tutorial = &t;
+  stepOrder = order;
+}
+
+void TutorialStep::StartStep() {
+  // TODO(AnalyticsHelper): EventLog("tutorialStep", "tutorialType", "tutorialStepType", "order")
+  // TODO(AnalyticsSender): custom event "tutorial_step", then funnel Tutorial / Start
+}
+
+void TutorialStep::EndStep() {
+  if (tutorial->curTutorialStep != this) return;
+  // TODO(AnalyticsSender): funnel Tutorial / End
+  tutorial->NextStep();
+}
+
+void Tutorial::InitTutorial() {
+  tutorialSteps = GetNode().FindAllInChildren<TutorialStep>();
+  for (size_t i = 0; i < tutorialSteps.size(); ++i) {
+    tutorialSteps[i]->InitStep(*this, static_cast<int>(i));
+    tutorialSteps[i]->SetNextStep(i + 1 < tutorialSteps.size() ? tutorialSteps[i + 1] : nullptr);
+  }
+}
+
+void Tutorial::StartTutiroal() {
+  StartStep(tutorialSteps.empty() ? nullptr : tutorialSteps.front());
+}
+
+void Tutorial::StartStep(TutorialStep* step) {
+  curTutorialStep = step;
+  if (step) {
+    step->StartStep();
+  } else {
+    TutorialMgr::Instance()->FinishTutorial();
+  }
+}
+
+void Tutorial::NextStep() {
+  if (curTutorialStep) StartStep(curTutorialStep->nextTutorialStep);
+}
+
+void Tutorial::StartSwitch(AreaType area) {
+  if (curTutorialStep) curTutorialStep->StartSwitch(area);
+}
+
+void Tutorial::FinishSwitch(AreaType area) {
+  if (curTutorialStep) curTutorialStep->FinishSwitch(area);
+}

@@ -1,0 +1,86 @@
+#include "progression/tutorial/tutorial_mgr.h"
+
+#include "core/player/user.h"
+#include "core/save/save_loader.h"
+#include "engine/scene/node.h"
+#include "progression/tutorial/tutorial.h"
+#include "progression/tutorial/tutorial_canvas.h"
+
+void TutorialMgr::Awake() {
+  tutorials = GetNode().FindAllInChildren<Tutorial>();
+  for (Tutorial* tutorial : tutorials) tutorial->InitTutorial();
+  for (TutorialCanvas* canvas : tutorialCanvases) canvas->InitCanvas();
+}
+
+bool TutorialMgr::StartTutorial(TutorialType type, Action callback) {
+  if (User::Instance().isTest) SaveLoader::Instance().SetBool(TutorialDoneKey(type), true);
+  Tutorial* tutorial = FindUnfinished(type);
+  if (!tutorial) {
+    callback();
+    return false;
+  }
+  if (isTutorialing) {
+    waiting_.push_back({type, std::move(callback)});
+  } else {
+    Begin(*tutorial, std::move(callback));
+  }
+  return true;
+}
+
+Tutorial* TutorialMgr::FindUnfinished(TutorialType type) const {
+  if (SaveLoader::Instance().GetBool(TutorialDoneKey(type))) return nullptr;
+  const auto found = std::ranges::find(tutorials, type, &Tutorial::tutorialType);
+  return found == tutorials.end() ? nullptr : *found;
+}
+
+void TutorialMgr::Begin(Tutorial& tutorial, Action callback) {
+  // TODO(AnalyticsSender): for start_game, funnel Tutorial / Start "Starttutorial"
+  // TODO(AnalyticsHelper): EventLog("startTutorial", "retetion", "type")
+  endCallback = std::move(callback);
+  curTutorial = &tutorial;
+  // Before the first step: steps that all end at once finish the tutorial inside this call.
+  isTutorialing = true;
+  tutorial.StartTutiroal();
+  // TODO(FacilityMgr): if there is one, UpdateGame()
+}
+
+void TutorialMgr::FinishTutorial() {
+  if (!curTutorial) return;
+  const TutorialType type = curTutorial->tutorialType;
+  SaveLoader::Instance().SetBool(TutorialDoneKey(type), true);
+  // TODO(AnalyticsSender): for start_game, funnel Tutorial / End "Starttutorial"
+  // TODO(AnalyticsHelper): EventLog("finishTutorial", "retetion", "type")
+  // TODO(AnalyticsSender): for start_game, custom event "tutorial_complete"
+  isTutorialing = false;
+  curTutorial = nullptr;
+  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  endCallback.Take()();
+
+  while (!isTutorialing && !waiting_.empty()) {
+    Request next = std::move(waiting_.front());
+    waiting_.pop_front();
+    StartTutorial(next.type, std::move(next.callback));
+  }
+}
+
+TutorialCanvas* TutorialMgr::GetTutorialCanvas(TutorialCanvasType kind) const {
+  const auto found = std::ranges::find(tutorialCanvases, kind, &TutorialCanvas::tutorialCanvasType);
+  return found == tutorialCanvases.end() ? nullptr : *found;
+}
+
+void TutorialMgr::StartSwitch(AreaType area) {
+  if (curTutorial) curTutorial->StartSwitch(area);
+}
+
+void TutorialMgr::FinishSwitch(AreaType area) {
+  if (curTutorial) curTutorial->FinishSwitch(area);
+}
+
+bool IsTutorialing() {
+  const TutorialMgr* mgr = TutorialMgr::Instance();
+  return mgr && mgr->isTutorialing;
+}
+
+bool IsTutorialing(TutorialType type) {
+  return IsTutorialing() && TutorialMgr::Instance()->curTutorial->tutorialType == type;
+}
