@@ -8,11 +8,11 @@
 #include "core/settings/setting_view.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "progression/tutorial/tutorial_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
 #include "world/orders/order_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
-#include "progression/unlocks/unlock_mgr.h"
-#include "progression/tutorial/tutorial_mgr.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.

@@ -5,8 +5,8 @@
 #include "engine/base/clocks.h"
 #include "engine/base/ease.h"
 #include "engine/graphics/animator.h"
-#include "engine/scene/node.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/scene/node.h"
 #include "engine/ui/particle_graphic.h"
 #include "ui_kit/theme.h"
 

@@ -11,17 +11,11 @@ void GamePopUp::OnAttach() {
   if (MainUIMgr* hud = MainUIMgr::Instance()) hud->AddGamePopup(*this);
 }
 
-void MainUICanvas::InitCanvas() {
-  unlockButtonMainPanels.Init(GetNode());
-}
+void MainUICanvas::InitCanvas() { unlockButtonMainPanels.Init(GetNode()); }
 
-void MainUICanvas::StartGame() {
-  unlockButtonMainPanels.StartGame();
-}
+void MainUICanvas::StartGame() { unlockButtonMainPanels.StartGame(); }
 
-void MainUICanvas::UpdateCanvas() {
-  unlockButtonMainPanels.Update();
-}
+void MainUICanvas::UpdateCanvas() { unlockButtonMainPanels.Update(); }
 
 void MainUIMgr::StartGame() {
   mainUICanvas->StartGame();

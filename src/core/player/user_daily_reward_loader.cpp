@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "characters/customers/customer_catalogue.h"
 #include "characters/experts/expert_catalogue.h"
 #include "characters/experts/expert_info.h"
 #include "core/player/reward_grants.h"
@@ -13,9 +14,8 @@
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
 #include "progression/daily_reward/daily_reward_catalogue.h"
-#include "world/wealth/wealth_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
-#include "characters/customers/customer_catalogue.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/player/user.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
-#include "world/benefits/benefit_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
+#include "world/benefits/benefit_mgr.h"
 
 namespace {
 

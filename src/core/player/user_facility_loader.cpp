@@ -2,10 +2,10 @@
 
 #include "core/player/reward_grants.h"
 #include "core/player/user.h"
+#include "progression/unlocks/unlock_mgr.h"
 #include "world/areas/area_mgr.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/facilities/facility_mgr.h"
-#include "progression/unlocks/unlock_mgr.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_setting.h"
 #include "engine/base/saturate.h"
+#include "progression/tutorial/tutorial_mgr.h"
+#include "progression/unlocks/unlock_mgr.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/benefits/benefit_mgr.h"
-#include "progression/unlocks/unlock_mgr.h"
-#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "core/player/user_interior_loader.h"
 #include "core/tables/packed_value.h"
 #include "engine/base/log.h"
+#include "progression/unlocks/unlock_mgr.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/set_packages/set_package_catalogue.h"
 #include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_mgr.h"
-#include "progression/unlocks/unlock_mgr.h"
 
 namespace {
 

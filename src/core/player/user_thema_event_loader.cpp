@@ -1,5 +1,6 @@
 #include "core/player/user_thema_event_loader.h"
 
+#include "characters/customers/customer_catalogue.h"
 #include "core/player/user_customer_loader.h"
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_interior_loader.h"
@@ -9,12 +10,11 @@
 #include "core/tables/packed_value.h"
 #include "engine/base/log.h"
 #include "kitchen/events/thema_event_catalogue.h"
+#include "kitchen/menus/menu_catalogue.h"
+#include "progression/unlocks/unlock_mgr.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/wealth/wealth_mgr.h"
-#include "progression/unlocks/unlock_mgr.h"
-#include "characters/customers/customer_catalogue.h"
-#include "kitchen/menus/menu_catalogue.h"
 
 namespace {
 

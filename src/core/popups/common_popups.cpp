@@ -7,9 +7,9 @@
 #include "engine/base/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "shop/prices/price_data.h"
 #include "world/wealth/currency_catalogue.h"
-#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 

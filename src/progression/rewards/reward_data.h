@@ -23,8 +23,9 @@ struct RewardData {
   std::string rewardValue;
   RECORD_FIELDS(rewardType, rewardValue);
 
-  /// Grants it and saves. With `effect`, icons fly from the screen point `rewardPos` and what is new
-  /// is announced; without, only the counters change. `placement` and `itemId` are for analytics.
+  /// Grants it and saves. With `effect`, icons fly from the screen point `rewardPos` and what is
+  /// new is announced; without, only the counters change. `placement` and `itemId` are for
+  /// analytics.
   void ReceiveReward(Vec2 rewardPos, const std::string& placement, const std::string& itemId,
                      bool effect) const;
 

@@ -16,8 +16,10 @@
 #include "progression/rewards/reward_data.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
+#include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_state.h"
-#include "world/wealth/wealth_type.h"
+#include "world/wealth/wealth_counters.h"
+#include "world/wealth/wealth_mgr.h"
 
 // The catch-ups at start also grant in the title scene, where there are no scene managers.
 
@@ -47,18 +49,6 @@ struct Grant {
   bool EventOffer() const;
 };
 
-void RefreshArea() {
-  // TODO(AreaMgr): if there is one, UpdateGame()
-}
-
-void RedrawCounter(WealthType type) {
-  const StateMgr* bar = StateMgr::Instance();
-  if (!bar) return;
-  if (type == WealthType::gold) bar->stateCanvas->goldPanel->UpdatePanel();
-  if (type == WealthType::crystal) bar->stateCanvas->crystalPanel->UpdatePanel();
-  if (type == WealthType::follow) bar->stateCanvas->followPanel->UpdatePanel();
-}
-
 int TopMenuPay() {
   return CurrentBenefits().GetGoldWithBenefit(UserMenuLoader::Instance().GetMaxPriceMenu());
 }
@@ -71,8 +61,11 @@ bool Grant::Wealth(WealthType type, int multiplier) const {
   if (type == WealthType::gold) user.AddGold(amount, placement, itemId);
   if (type == WealthType::crystal) user.AddCrystal(amount, placement, itemId);
   if (type == WealthType::follow) user.AddFollow(amount);
-  // TODO(WealthMgr): with effect, ShowWealthUIEffect(type, rewardPos, amount) in place of this
-  RedrawCounter(type);
+  if (WealthMgr* wealth = WealthMgr::Instance(); wealth && effect) {
+    wealth->ShowWealthUIEffect(type, rewardPos, amount);
+  } else if (StateMgr::Instance()) {
+    RefreshCounter(type);
+  }
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial.h"
 #include "progression/tutorial/tutorial_canvas.h"
+#include "world/benefits/benefit_mgr.h"
+#include "world/facilities/facility_mgr.h"
 
 void TutorialMgr::Awake() {
   tutorials = GetNode().FindAllInChildren<Tutorial>();
@@ -41,7 +43,7 @@ void TutorialMgr::Begin(Tutorial& tutorial, Action callback) {
   // Before the first step: steps that all end at once finish the tutorial inside this call.
   isTutorialing = true;
   tutorial.StartTutiroal();
-  // TODO(FacilityMgr): if there is one, UpdateGame()
+  FacilityMgr::Instance()->UpdateGame();
 }
 
 void TutorialMgr::FinishTutorial() {
@@ -53,7 +55,7 @@ void TutorialMgr::FinishTutorial() {
   // TODO(AnalyticsSender): for start_game, custom event "tutorial_complete"
   isTutorialing = false;
   curTutorial = nullptr;
-  // TODO(BenefitMgr): if there is one, UpdateBenefit()
+  RefreshBenefits();
   endCallback.Take()();
 
   while (!isTutorialing && !waiting_.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "kitchen/recipes/recipe_catalogue.h"
 #include "progression/unlocks/unlock_condition_catalogue.h"
+#include "world/areas/area_mgr.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void UnlockButtonPanel::SetUnlockConditionData(UnlockConditions conditions) {
 void UnlockButtonPanel::UpdatePanel() { ActivePanel(AllHold(unlockConditionDatas)); }
 
 void UnlockButtonWithAreaTypePanel::UpdatePanel() {
-  // TODO(AreaMgr): and only while curAreaType == areaType
-  ActivePanel(AllHold(unlockConditionDatas));
+  ActivePanel(AllHold(unlockConditionDatas) && AreaMgr::Instance()->curAreaType == areaType);
 }
 
 void LockButtonPanel::SetUnlockConditionData(UnlockConditions conditions) {

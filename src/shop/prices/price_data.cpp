@@ -9,9 +9,6 @@
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "world/wealth/currency_catalogue.h"
-#include "core/popups/popup_mgr.h"
-#include "engine/base/saturate.h"
-#include "kitchen/events/thema_event_catalogue.h"
 
 namespace {
 

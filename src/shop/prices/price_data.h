@@ -5,7 +5,6 @@
 #include "core/callback_result.h"
 #include "engine/graphics/sprite.h"
 #include "shop/prices/currency.h"
-#include "core/callback_result.h"
 
 /// The price of anything: a way of paying, and an amount, a number of ads or seconds, or the name
 /// of the place that a route leads to.

@@ -2,14 +2,11 @@
 
 #include "engine/scene/node.h"
 
-void UnlockButtonCanvas::InitCanvas() {
-  // TODO(UnlockButtonMainPanel): collect unlockButtonMainPanels (includeHidden), InitPanel() each
-}
+void UnlockButtonCanvas::InitCanvas() { unlockButtonMainPanels.Init(GetNode()); }
 
 void UnlockButtonCanvas::StartGame() {
-  // TODO(UnlockButtonMainPanel): StartGame() of each
+  unlockButtonMainPanels.StartGame();
+  unlockButtonMainPanels.Update();
 }
 
-void UnlockButtonCanvas::UpdateCanvas() {
-  // TODO(UnlockButtonMainPanel): UpdatePanel() of each
-}
+void UnlockButtonCanvas::UpdateCanvas() { unlockButtonMainPanels.Update(); }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
+#include "progression/unlocks/unlock_panels.h"
 #include "world/areas/area_type.h"
-
-class UnlockButtonMainPanel;
 
 /// The base of the controls that belong to one area. `InitCanvas` and `StartGame` may run twice,
 /// from the area and from a facility's manager.
@@ -31,5 +28,5 @@ class UnlockButtonCanvas : public AreaCanvas {
   void UpdateCanvas() override;
 
  private:
-  std::vector<UnlockButtonMainPanel*> unlockButtonMainPanels;
+  UnlockButtons unlockButtonMainPanels;
 };

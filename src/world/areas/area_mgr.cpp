@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/areas/area.h"
 #include "world/camera/camera_mgr.h"
 #include "world/facilities/facility_mgr.h"
@@ -31,6 +32,7 @@ Area* AreaMgr::GetArea(AreaType aType) const {
 
 void AreaMgr::UpdateGame() {
   if (curArea) curArea->UpdateArea();
+  MainUIMgr::Instance()->UpdateMgr();
 }
 
 void AreaMgr::SwitchArea(AreaType aType, Action eCallback) {
@@ -108,8 +110,7 @@ void AreaMgr::StartGame() {
     // TODO(DailyRewardMgr): CheckOpenDailyReward(restartMaking), in place of the next line
     restartMaking();
   };
-  // TODO(TutorialMgr): StartTutorial(TutorialType::start_game, openDailyReward), in place of this
-  openDailyReward();
+  TutorialMgr::Instance()->StartTutorial(TutorialType::start_game, openDailyReward);
 
   // TODO(TipMgr): StartGame()
 }
@@ -140,7 +141,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   StateMgr::Instance()->StartSwitch(aType);
 
-  // TODO(TutorialMgr): StartSwitch(aType)
+  TutorialMgr::Instance()->StartSwitch(aType);
 
   MainUIMgr::Instance()->StartSwitch(aType);
 
@@ -176,7 +177,7 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   StateMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(TutorialMgr): FinishSwitch(aType)
+  TutorialMgr::Instance()->FinishSwitch(aType);
 
   MainUIMgr::Instance()->FinishSwitch(aType);
 
@@ -185,4 +186,8 @@ void AreaMgr::FinishSwitch(AreaType aType) {
   // TODO(SubscriptionMgr): FinishSwitch(aType)
 
   for (const auto& [type, area] : areaDic) area->FinishSwitch(aType);
+}
+
+void RefreshArea() {
+  if (AreaMgr* mgr = AreaMgr::Instance()) mgr->UpdateGame();
 }

@@ -16,7 +16,7 @@ class AreaMgr : public SceneSingleton<AreaMgr> {
   Area* GetArea(AreaType aType) const;
   /// Calls back on arrival, or at once when the view is there already. Switches are not queued.
   void SwitchArea(AreaType aType, Action eCallback = {});
-  /// Redraws the current area. Nothing is redrawn per frame, so call it after a change.
+  /// Redraws the current area and the HUD. Nothing is redrawn per frame, so call it after a change.
   void UpdateGame();
 
   /// During a switch these already name the target.
@@ -32,3 +32,6 @@ class AreaMgr : public SceneSingleton<AreaMgr> {
 
   std::map<AreaType, Area*> areaDic;
 };
+
+/// Short for the scene's `AreaMgr::UpdateGame`. Does nothing in a scene without one.
+void RefreshArea();

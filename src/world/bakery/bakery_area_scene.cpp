@@ -6,9 +6,11 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "progression/unlocks/unlock_panels_view.h"
 #include "ui_kit/kit.h"
 #include "world/areas/area_scene.h"
 #include "world/bakery/bakery_mgr.h"
+#include "world/facilities/facility_catalogue.h"
 #include "world/facilities/facility_scene.h"
 #include "world/facilities/waiting_state_panel.h"
 #include "world/furniture/furniture_scene.h"
@@ -97,9 +99,12 @@ void BuildWaypoints(Node& root, Node& worldCanvas) {
 
 BakeryCanvas& BuildControls(Area& area) {
   auto& canvas = BuildAreaCanvas<BakeryCanvas>(area, "BakeryCanvas");
-  // TODO(UnlockButtonMainPanel): gate this on the unlockData of the garden's FacilityInfo
-  BuildAreaButton(canvas.GetNode(), "GardenBtn", hud::kGoLeft, AreaType::garden, "icons/garden",
-                  "garden");
+  const kit::Btn toGarden = BuildAreaButton(canvas.GetNode(), "GardenBtn", hud::kGoLeft,
+                                            AreaType::garden, "icons/garden", "garden");
+  if (const FacilityInfo* garden =
+          FacilityLoader::Instance().GetFacilityInfo(FacilityType::garden)) {
+    GateButton(toGarden.node, {garden->unlockData}, LockLook::tile);
+  }
   return canvas;
 }
 

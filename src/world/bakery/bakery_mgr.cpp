@@ -7,6 +7,7 @@
 #include "core/save/save_loader.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/random.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/facilities/waiting_state_panel.h"
@@ -61,7 +62,7 @@ void BakeryMgr::FinishSwitch(AreaType aType) {
 Routine BakeryMgr::ProcessCustomerInvite() {
   while (true) {
     co_await Seconds(facilityInfo->visitCheckSec);
-    // TODO(TutorialMgr): if (isTutorialing) continue;
+    if (IsTutorialing()) continue;
     if (facilityInfo->visitChace < Random::Range(0.0f, 100.0f)) Invite({});
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/benefits/benefit_state.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_catalogue.h"
@@ -63,7 +64,7 @@ void GardenMgr::UpdateFacility() {
 Routine GardenMgr::ProcessInviteFromOutSide() {
   float due = 0;
   while (true) {
-    // TODO(TutorialMgr): while (isTutorialing) co_await NextFrame();
+    while (IsTutorialing()) co_await NextFrame();
     if (due >= 1) {
       for (int i = TruncateToInt(due); i > 0 && CheckAbleToEnter(); --i) Invite({});
       due = 0;

@@ -5,6 +5,7 @@
 #include "core/time/time_mgr.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/areas/area_mgr.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
@@ -100,7 +101,7 @@ Routine InviteMgr::ProcessLastActiveTimer() {
 }
 
 bool InviteMgr::CheckIdle() const {
-  // TODO(TutorialMgr): if (isTutorialing) return false;
+  if (IsTutorialing()) return false;
   return TimeMgr::Instance().GetCurTime().SecondsSince(lastActiveTime) >= kIdleSec && InBakery() &&
          !MainUIMgr::Instance()->CheckOpenPopUp();
 }
