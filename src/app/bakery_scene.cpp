@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
+#include "services/ads/ads_view.h"
+#include "services/notifications/notification_mgr.h"
 #include "world/orders/order_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
@@ -25,6 +27,7 @@ void BuildBakeryScene(Node& scene) {
   BuildHud(scene);
   BuildCommonPopups(scene);
   BuildSettings(scene);
+  BuildAds(scene);
 
   // The world.
   BuildWorld(scene);
@@ -43,6 +46,7 @@ void BuildBakeryScene(Node& scene) {
   scene.AddChild("TutorialMgr").Add<TutorialMgr>();
 
   // Services.
+  scene.AddChild("NotificationMgr").Add<NotificationMgr>();
 
   // Last, because it starts all the others.
   BuildAreaMgr(scene);

@@ -12,7 +12,7 @@ const Command kStart("start", [](Session& session, const Arguments&) {
   if (!session.RunUntil([] { return Scenes::CurrentName() == "Bakery"; }, kStartLimitSec)) {
     throw Failure("the bakery scene did not start");
   }
-  session.RunFrames(1);
+  session.RunFrames(12);
 });
 
 }  // namespace

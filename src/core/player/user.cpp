@@ -1,23 +1,26 @@
 #include "core/player/user.h"
 
 #include "core/player/user_daily_quest_loader.h"
+#include "core/player/user_lv_loader.h"
 #include "core/save/save_loader.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
+#include "services/ads/ads_helper.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 
-void ReportCurrency([[maybe_unused]] const char* currency, int amount, const std::string& placement,
-                    [[maybe_unused]] const std::string& itemId) {
+void ReportCurrency(const char* currency, int amount, const std::string& placement,
+                    const std::string& itemId) {
   if (placement.empty()) return;
-  // TODO(AnalyticsSender): texts "Virtual_currency_name" = currency, "item_type" = placement,
-  // "item_name" = itemId; whole numbers "value" = amount, "level_name" = UserLvLoader GetLv()
+  AnalyticsSender::CustomEvent().Send(
+      amount > 0 ? "earn_virtual_currency" : "spend_virtual_currency",
+      {{"Virtual_currency_name", currency}, {"item_type", placement}, {"item_name", itemId}},
+      {{"value", amount}, {"level_name", UserLvLoader::Instance().GetLv()}});
   if (amount > 0) {
-    // TODO(AnalyticsSender): CustomEvent.Send("earn_virtual_currency", those), then
-    // ResourceEvent.Source(currency, amount, placement, itemId)
+    AnalyticsSender::ResourceEvent().Source(currency, amount, placement, itemId);
   } else {
-    // TODO(AnalyticsSender): CustomEvent.Send("spend_virtual_currency", those), then
-    // ResourceEvent.Sink(currency, amount, placement, itemId)
+    AnalyticsSender::ResourceEvent().Sink(currency, amount, placement, itemId);
   }
 }
 
@@ -37,10 +40,10 @@ void User::CountLoginDay() {
       save.SetInt(RETENTION, 0);
     } else {
       save.SetInt(RETENTION, SaturatingAdd(GetRetention(), 1));
-      // TODO(AdsHelper): ClearCountOfAdsPlayForDay()
+      AdsHelper::ClearCountOfAdsPlayForDay();
       UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::login_count, 1);
     }
-    // TODO(AnalyticsHelper): EventLog("login", "retetion" = GetRetention())
+    AnalyticsHelper::EventLog("login", {AnalyticsHelper::Retention()});
   }
   save.SetStr(LAST_JOIN_TIME, TimeMgr::Instance().GetCurTimeToString());
 }

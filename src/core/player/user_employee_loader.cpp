@@ -9,6 +9,7 @@
 #include "core/save/stored_records.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
+#include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
 
 namespace {
@@ -71,8 +72,9 @@ void UserEmployeeLoader::AddRandomPickCount([[maybe_unused]] const EmployeeData&
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::hire_employee_count, 1);
   UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::hire_employee_count, 1);
   CheckDrawLvUp();
-  // TODO(AnalyticsHelper): EventLog("pickEmployee", "retetion" = GetRetention(), "count" =
-  // userRandomPickState.count, "key" = eData.key)
+  AnalyticsHelper::EventLog("pickEmployee", {AnalyticsHelper::Retention(),
+                                             {"count", std::to_string(userRandomPickState.count)},
+                                             {"key", eData.key}});
   SaveRandomPick();
 }
 

@@ -7,6 +7,7 @@
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
 #include "progression/unlocks/unlock_mgr.h"
+#include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
 
 namespace {
@@ -48,8 +49,7 @@ bool UserExpertLoader::AddExpert(const ExpertInfo& info) {
   AddExpert(expert.key);
   AnnounceUnlock(&expert);
   GrantRewards(expert.rewardDatas, "reward", "manager_open", true);
-  // TODO(AnalyticsHelper): EventLog("purchaseExpert", "retetion" = GetRetention(), "key" =
-  // expert.key)
+  AnalyticsHelper::EventLog("purchaseExpert", {AnalyticsHelper::Retention(), {"key", expert.key}});
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::purchase_expert, 0);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/base/saturate.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
+#include "services/analytics/analytics.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/benefits/benefit_mgr.h"
 
@@ -104,8 +105,10 @@ bool UserInteriorLoader::PutInPlace(UserInteriorState& state) {
 UserInteriorState* UserInteriorLoader::AddUserInterior(UserInteriorState& state) {
   if (state.own) return nullptr;
   MarkOwned(state);
-  // TODO(AnalyticsHelper): EventLog("purchaseInterior", "retetion" = GetRetention(), "facilityType"
-  // and "placeType" = their names, "interiorKey" = state.key)
+  AnalyticsHelper::EventLog("purchaseInterior", {AnalyticsHelper::Retention(),
+                                                 {"facilityType", NameOf(state.facilityType)},
+                                                 {"placeType", NameOf(state.placeType)},
+                                                 {"interiorKey", state.key}});
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::purchase_interior, 0);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::own_interior_count, 1);
   if (CheckChairUnlock(state.placeType)) {

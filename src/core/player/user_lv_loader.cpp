@@ -5,7 +5,9 @@
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
 #include "engine/base/saturate.h"
+#include "framework/core/inapp_review.h"
 #include "progression/levels/lv_catalogue.h"
+#include "services/analytics/analytics.h"
 #include "world/areas/area_mgr.h"
 
 namespace {
@@ -52,12 +54,13 @@ void UserLvLoader::LvUp([[maybe_unused]] const Action& endCallback) {
   ++curLv;
   // TODO(StateMgr): if there is one, redraw its follower panel
   // TODO(LvMgr): if there is one, OpenLvUpCanvas(endCallback)
-  // TODO(AnalyticsSender): stage event CompleteStage("lv_up", curLv, 0)
-  // TODO(AnalyticsHelper): EventLog("userLvUp", "retetion" = GetRetention(), "lv" = curLv)
+  AnalyticsSender::StageEvent().CompleteStage("lv_up", curLv, 0);
+  AnalyticsHelper::EventLog("userLvUp",
+                            {AnalyticsHelper::Retention(), {"lv", std::to_string(curLv)}});
   if (curLv == kReviewPromptLv) {
-    // TODO(InappReview): Show()
+    Quillbark::Core::InappReview::Show();
   }
-  // TODO(AnalyticsSender): CustomEvent.Send("level_up", whole number "level_name" = curLv)
+  AnalyticsSender::CustomEvent().Send("level_up", {}, {{"level_name", curLv}});
   SaveData();
 }
 

@@ -8,6 +8,7 @@
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ bool UserMatchGameLoader::CheckAbleToPlay(MatchGameType type) {
 
 void UserMatchGameLoader::StartMatchGame(MatchGameType type) {
   userMGState = &GetUserMatchGameState(type);
-  // TODO(AnalyticsHelper): EventLog("startMatchGame", "retetion" = GetRetention(), "matchGameType"
-  // = the name of type)
+  AnalyticsHelper::EventLog("startMatchGame",
+                            {AnalyticsHelper::Retention(), {"matchGameType", NameOf(type)}});
   CheckCount(type);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
 #include "kitchen/menus/menu_catalogue.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool UserMenuLoader::AddMenu(UserMenuState& state) {
   if (recipes.AddRecipe(row->recipeKey, false)) recipes.CheckRecipe(row->recipeKey);
   Data().SaveMenu();
   UpdateMenu();
-  // TODO(AnalyticsHelper): EventLog("addMenu", "retetion" = GetRetention(), "key" = state.key)
+  AnalyticsHelper::EventLog("addMenu", {AnalyticsHelper::Retention(), {"key", state.key}});
   return true;
 }
 

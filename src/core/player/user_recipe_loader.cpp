@@ -6,6 +6,7 @@
 #include "core/player/user_achievement_loader.h"
 #include "core/time/time_mgr.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ bool UserRecipeLoader::AddRecipe(UserRecipeState& state, bool isChecked) {
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::complete_menu, 0);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::own_menu_count, 0);
   UpdateRecipe();
-  // TODO(AnalyticsHelper): EventLog("addRecipe", "retetion" = GetRetention(), "key" = state.key)
-  // TODO(AnalyticsSender): CustomEvent.Send("recipe_id", text "recipe_unlock" = state.key)
+  AnalyticsHelper::EventLog("addRecipe", {AnalyticsHelper::Retention(), {"key", state.key}});
+  AnalyticsSender::CustomEvent().Send("recipe_id", {{"recipe_unlock", state.key}});
   return true;
 }
 

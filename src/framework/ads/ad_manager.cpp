@@ -73,7 +73,10 @@ void FinishPacedInterstitial(const std::string& placement, const Action& callbac
 void AdManager::Init(std::unique_ptr<IAdapter> adapter) {
   if (Instance()) return;
   if (!adapter) adapter = std::make_unique<Adapter::ApplovinAdapter>();
-  Scenes::PersistentRoot().AddChild("AdManager").Add<AdManager>(std::move(adapter))._adapter->Init();
+  Scenes::PersistentRoot()
+      .AddChild("AdManager")
+      .Add<AdManager>(std::move(adapter))
+      ._adapter->Init();
 }
 
 void AdManager::Awake() {
@@ -145,14 +148,16 @@ bool AdManager::CheckInterstitial(int stage) {
 
   SendFunnelStep(ADFN_ISC_3_LV);
   if (stage < IntValue(ConfigText("IS_START_LV"))) {
-    return Refuse(fmt::format("노출 시작 스테이지에 도달하지 못했습니다. stage: {}", Core::User::Stage()));
+    return Refuse(
+        fmt::format("노출 시작 스테이지에 도달하지 못했습니다. stage: {}", Core::User::Stage()));
   }
 
   SendFunnelStep(ADFN_ISC_4_INTER);
   const int interval = IntValue(ConfigText("IS_INTERVAL"));
   const double sinceLastAd = DeviceClock::Now().SecondsSince(Core::User::LastAdTime());
   if (sinceLastAd < std::max(kShortestIntervalSec, interval)) {
-    return Refuse(fmt::format("노출 쿨타임 중 입니다. timeSec: {},  interval: {}", sinceLastAd, interval));
+    return Refuse(
+        fmt::format("노출 쿨타임 중 입니다. timeSec: {},  interval: {}", sinceLastAd, interval));
   }
 
   SendFunnelStep(ADFN_ISC_5_N_N);

@@ -46,8 +46,8 @@ AdCallbacks& Listen(AdFormat format, Delegator::AdsEventDelegator& (*events)()) 
   };
   on.revenuePaid = [events](const AdInfo& ad) {
     Trace("paid", ad);
-    events().RevenuePaid(ad.adUnitId, {ad.networkName, ad.adUnitId, ad.placement,
-                                       ad.networkPlacement, ad.revenue});
+    events().RevenuePaid(
+        ad.adUnitId, {ad.networkName, ad.adUnitId, ad.placement, ad.networkPlacement, ad.revenue});
   };
   return on;
 }

@@ -27,7 +27,8 @@ bool IsSendedEvent(const std::string& eventName) {
 void SetSendedEvent(const std::string& eventName) { Preferences::Instance().SetInt(eventName, 1); }
 
 void SendFirstOpenEvent() {
-  const auto token = AdjustEventSettings::Instance().TryGetFirstOpenEventToken(EFirstOpenStyle::App);
+  const auto token =
+      AdjustEventSettings::Instance().TryGetFirstOpenEventToken(EFirstOpenStyle::App);
   if (!token || IsSendedEvent(*token)) return;
   SetSendedEvent(*token);
   DebugLogger::Log("Sender", "SendFirstOpenEvent", "token: " + *token);
@@ -44,8 +45,9 @@ void TagInstall() {
 struct Delegators : Singleton<Delegators> {
   void OnCreated() {
     AnalyticsV2Settings::Instance();
-    const std::initializer_list<IEventDelegator*> all{&stage,    &interstitial, &rewarded, &banner,
-        &resource, &funnel, &custom, &design, &mobileNotification};
+    const std::initializer_list<IEventDelegator*> all{&stage,  &interstitial, &rewarded,
+                                                      &banner, &resource,     &funnel,
+                                                      &custom, &design,       &mobileNotification};
     for (IEventDelegator* delegator : all) delegator->Init();
     GameAnalytics::Instance().Initialize(BuildSetting::VERSION());
     GameAnalytics::Instance().SubscribeToAdImpressions();
@@ -92,14 +94,20 @@ void AnalyticsSender::Init() { Delegators::Instance(); }
 bool AnalyticsSender::IsInited() { return Delegators::Find() != nullptr; }
 
 StageEventDelegator& AnalyticsSender::StageEvent() { return Delegators::Instance().stage; }
-AdsEventDelegator& AnalyticsSender::AdsInterstitialEvent() { return Delegators::Instance().interstitial; }
-AdsEventDelegator& AnalyticsSender::AdsRewardedVideoEvent() { return Delegators::Instance().rewarded; }
+AdsEventDelegator& AnalyticsSender::AdsInterstitialEvent() {
+  return Delegators::Instance().interstitial;
+}
+AdsEventDelegator& AnalyticsSender::AdsRewardedVideoEvent() {
+  return Delegators::Instance().rewarded;
+}
 AdsEventDelegator& AnalyticsSender::AdsBannerEvent() { return Delegators::Instance().banner; }
 ResourceEventDelegator& AnalyticsSender::ResourceEvent() { return Delegators::Instance().resource; }
 FunnelEventDelegator& AnalyticsSender::FunnelEvent() { return Delegators::Instance().funnel; }
 CustomEventDelegator& AnalyticsSender::CustomEvent() { return Delegators::Instance().custom; }
 DesignEventDelegator& AnalyticsSender::DesignEvent() { return Delegators::Instance().design; }
-MobileNotificationEventDelegate& AnalyticsSender::MobileNotificationEvent() { return Delegators::Instance().mobileNotification; }
+MobileNotificationEventDelegate& AnalyticsSender::MobileNotificationEvent() {
+  return Delegators::Instance().mobileNotification;
+}
 
 void AnalyticsSender::OnApplicationPause(bool pauseStatus, const std::string& placement) {
   if (pauseStatus) {
@@ -139,6 +147,8 @@ void AnalyticsSender::TryAppendUserPropertiesToFBParam(platform::Parameters& par
   UserProperties<double>::Instance().AppendTo(parameters);
 }
 
-void SendFunnelStep(EInterstitialAdsFunnel step) { AnalyticsSender::CustomEvent().Send(NameOf(step)); }
+void SendFunnelStep(EInterstitialAdsFunnel step) {
+  AnalyticsSender::CustomEvent().Send(NameOf(step));
+}
 
 }  // namespace Quillbark::Core::AnalyticsV2

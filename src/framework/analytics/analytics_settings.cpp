@@ -17,7 +17,8 @@ std::optional<std::string> LastToken(const auto& rows, const auto& matches) {
 
 void AnalyticsV2Settings::OnCreated() {
   if (LoadSettingsAsset("Quillbark/AnalyticsV2Settings", *this)) {
-    Log::Info("<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color> 셋팅 파일 로드에 성공했습니다.");
+    Log::Info(
+        "<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color> 셋팅 파일 로드에 성공했습니다.");
   } else {
     Log::Error("[AnalyticsV2.Sender.LoadSettings] 셋팅 파일을 로드하지 못했습니다.");
   }

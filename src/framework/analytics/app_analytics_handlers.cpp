@@ -23,9 +23,13 @@ void AppendUnlessEmpty(Parameters& parameters, Text name, Text value) {
 }
 
 Parameters RevenueParameters(const RevenuePaidInfo& info, Text adType = "") {
-  Parameters parameters{{"ad_platform", AnalyticsSender::ADS_SDK_NAME}, {"ad_source", info.NetworkName}, {"ad_unit_name", info.AdUnitId}, {"ad_format", info.NetworkPlacement}};
+  Parameters parameters{{"ad_platform", AnalyticsSender::ADS_SDK_NAME},
+                        {"ad_source", info.NetworkName},
+                        {"ad_unit_name", info.AdUnitId},
+                        {"ad_format", info.NetworkPlacement}};
   AppendUnlessEmpty(parameters, "ad_type", adType);
-  parameters.insert(parameters.end(), {{"currency", "USD"}, {"value", info.Revenue}, {"revenue", info.Revenue}});
+  parameters.insert(parameters.end(),
+                    {{"currency", "USD"}, {"value", info.Revenue}, {"revenue", info.Revenue}});
   return parameters;
 }
 
@@ -41,43 +45,73 @@ void AppendStageNames(Parameters& parameters, Text world, Text stage, Text state
 }
 
 void LogCurrency(EFirebaseEvent event, Text currency, int amount, Text placement, Text itemId) {
-  LogWithUserProperties(NameOf(event), {{"virtual_currency_name", currency}, {"value", amount}, {"placement", placement}, {"item_name", itemId}});
+  LogWithUserProperties(NameOf(event), {{"virtual_currency_name", currency},
+                                        {"value", amount},
+                                        {"placement", placement},
+                                        {"item_name", itemId}});
 }
 
 }  // namespace
 
-void FirebaseHelper::SendEvent(EFirebaseEvent eventName, EFirebaseAction action, Text placement, bool isFirst) {
-  LogWithUserProperties(NameOf(eventName), {{"action", NameOf(action)}, {"placement", placement}, {"is_first", isFirst ? 1 : 0}});
+void FirebaseHelper::SendEvent(EFirebaseEvent eventName, EFirebaseAction action, Text placement,
+                               bool isFirst) {
+  LogWithUserProperties(
+      NameOf(eventName),
+      {{"action", NameOf(action)}, {"placement", placement}, {"is_first", isFirst ? 1 : 0}});
 }
 
-void FirebaseHelper::SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, Text placement, const ErrorInfo& errorInfo) {
-  LogWithUserProperties(NameOf(eventName), {{"action", NameOf(action)}, {"placement", placement}, {"fail_platform", NameOf(errorInfo.ErrorFromType)}, {"fail_code", std::to_string(errorInfo.ErrorCode)}});
+void FirebaseHelper::SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, Text placement,
+                                   const ErrorInfo& errorInfo) {
+  LogWithUserProperties(NameOf(eventName), {{"action", NameOf(action)},
+                                            {"placement", placement},
+                                            {"fail_platform", NameOf(errorInfo.ErrorFromType)},
+                                            {"fail_code", std::to_string(errorInfo.ErrorCode)}});
 }
 
 void FirebaseHelper::RevenuePaid(const RevenuePaidInfo& info) {
   LogWithUserProperties(AppAnalytics::kAdImpressionEvent, RevenueParameters(info));
 }
 
-void AdsEventHandler_Firebase::Load(Text placement) { Send(__func__, EFirebaseAction::load, placement); }
+void AdsEventHandler_Firebase::Load(Text placement) {
+  Send(__func__, EFirebaseAction::load, placement);
+}
 
-void AdsEventHandler_Firebase::Loaded(Text placement) { Send(__func__, EFirebaseAction::loaded, placement); }
+void AdsEventHandler_Firebase::Loaded(Text placement) {
+  Send(__func__, EFirebaseAction::loaded, placement);
+}
 
-void AdsEventHandler_Firebase::Prompt(Text placement) { Send(__func__, EFirebaseAction::prompt, placement); }
+void AdsEventHandler_Firebase::Prompt(Text placement) {
+  Send(__func__, EFirebaseAction::prompt, placement);
+}
 
-void AdsEventHandler_Firebase::Start(Text placement) { Send(__func__, EFirebaseAction::start, placement); }
+void AdsEventHandler_Firebase::Start(Text placement) {
+  Send(__func__, EFirebaseAction::start, placement);
+}
 
-void AdsEventHandler_Firebase::Complete(Text placement) { Send(__func__, EFirebaseAction::complete, placement); }
+void AdsEventHandler_Firebase::Complete(Text placement) {
+  Send(__func__, EFirebaseAction::complete, placement);
+}
 
-void AdsEventHandler_Firebase::Show(Text placement) { Send(__func__, EFirebaseAction::show, placement);
- platform::Preferences::Instance().SetInt(format_.isFirstKey, 0); }
+void AdsEventHandler_Firebase::Show(Text placement) {
+  Send(__func__, EFirebaseAction::show, placement);
+  platform::Preferences::Instance().SetInt(format_.isFirstKey, 0);
+}
 
-void AdsEventHandler_Firebase::FailedToLoad(Text placement, const ErrorInfo& error) { SendFailure(__func__, EFirebaseAction::fail_load, placement, error); }
+void AdsEventHandler_Firebase::FailedToLoad(Text placement, const ErrorInfo& error) {
+  SendFailure(__func__, EFirebaseAction::fail_load, placement, error);
+}
 
-void AdsEventHandler_Firebase::FailedToStart(Text placement, const ErrorInfo& error) { SendFailure(__func__, EFirebaseAction::fail_start, placement, error); }
+void AdsEventHandler_Firebase::FailedToStart(Text placement, const ErrorInfo& error) {
+  SendFailure(__func__, EFirebaseAction::fail_start, placement, error);
+}
 
-void AdsEventHandler_Firebase::FailedToShow(Text placement, const ErrorInfo& error) { SendFailure(__func__, EFirebaseAction::fail_show, placement, error); }
+void AdsEventHandler_Firebase::FailedToShow(Text placement, const ErrorInfo& error) {
+  SendFailure(__func__, EFirebaseAction::fail_show, placement, error);
+}
 
-void AdsEventHandler_Firebase::FailedToComplete(Text placement, const ErrorInfo& error) { SendFailure(__func__, EFirebaseAction::fail_complete, placement, error); }
+void AdsEventHandler_Firebase::FailedToComplete(Text placement, const ErrorInfo& error) {
+  SendFailure(__func__, EFirebaseAction::fail_complete, placement, error);
+}
 
 void AdsEventHandler_Firebase::Click(Text adUnitId) {
   DebugLogger::Log(format_.className, __func__, "adUnitId: " + adUnitId);
@@ -91,7 +125,8 @@ void AdsEventHandler_Firebase::RevenuePaid(Text adUnitId, const RevenuePaidInfo&
 
 void AdsEventHandler_Firebase::SendInvalidUnitIdEvent(const RevenuePaidInfo& info) {
   DebugLogger::Log(format_.className, "RevenuePaid", DebugLogger::Revenue(info.AdUnitId, info));
-  AppAnalytics::Instance().LogEvent(NameOf(EFirebaseEvent::ad_impression_invalid), RevenueParameters(info, format_.adType));
+  AppAnalytics::Instance().LogEvent(NameOf(EFirebaseEvent::ad_impression_invalid),
+                                    RevenueParameters(info, format_.adType));
 }
 
 bool AdsEventHandler_Firebase::IsFirst() const {
@@ -99,18 +134,22 @@ bool AdsEventHandler_Firebase::IsFirst() const {
 }
 
 void AdsEventHandler_Firebase::Send(const char* operation, EFirebaseAction action, Text placement) {
-  DebugLogger::Log(format_.className, operation, fmt::format("placement: {},  isFirst: {}", placement, IsFirst() ? "True" : "False"));
+  DebugLogger::Log(
+      format_.className, operation,
+      fmt::format("placement: {},  isFirst: {}", placement, IsFirst() ? "True" : "False"));
   FirebaseHelper::SendEvent(format_.event, action, placement, IsFirst());
 }
 
-void AdsEventHandler_Firebase::SendFailure(const char* operation, EFirebaseAction action, Text placement, const ErrorInfo& error) {
+void AdsEventHandler_Firebase::SendFailure(const char* operation, EFirebaseAction action,
+                                           Text placement, const ErrorInfo& error) {
   DebugLogger::Log(format_.className, operation, DebugLogger::Failure(placement, error));
   FirebaseHelper::SendFailEvent(format_.event, action, placement, error);
 }
 
 StageEventHandler_Firebase::Names StageEventHandler_Firebase::NamesOf(const StageKey& key) {
   const auto& settings = AnalyticsV2Settings::Instance();
-  return {key.world ? TypeIdToStr(*key.world, settings.Prefix_World()) : "", TypeIdToStr(key.stage, settings.Prefix_Stage()), key.stateName.value_or("")};
+  return {key.world ? TypeIdToStr(*key.world, settings.Prefix_World()) : "",
+          TypeIdToStr(key.stage, settings.Prefix_Stage()), key.stateName.value_or("")};
 }
 
 void StageEventHandler_Firebase::StartStage(const StageKey& key) {
@@ -141,7 +180,9 @@ void ResourceEventHandler_Firebase::Sink(Text currency, int amount, Text placeme
   LogCurrency(EFirebaseEvent::spend_virtual_currency, currency, amount, placement, itemId);
 }
 
-void CustomEventHandler_Firebase::SendCustomEvent(Text eventName, const StringParams& stringParams, const LongParams& longParams, const DoubleParams& doubleParams) {
+void CustomEventHandler_Firebase::SendCustomEvent(Text eventName, const StringParams& stringParams,
+                                                  const LongParams& longParams,
+                                                  const DoubleParams& doubleParams) {
   const auto trace = [](const char* step) {
     DebugLogger::Log("CustomEventHandler_Firebase", "SendCustomEvent", step);
   };
@@ -161,7 +202,8 @@ void CustomEventHandler_Firebase::SendCustomEvent(Text eventName, const StringPa
 }
 
 void MobileNotificationEventHandler_Firebase::Send(Text action, Text placement) {
-  DebugLogger::Log("MobileNotificationEventHandler_Firebase", __func__, fmt::format("action: {},  placement: {}", action, placement));
+  DebugLogger::Log("MobileNotificationEventHandler_Firebase", __func__,
+                   fmt::format("action: {},  placement: {}", action, placement));
   LogWithUserProperties("notification", {{"action", action}, {"placement", placement}});
 }
 

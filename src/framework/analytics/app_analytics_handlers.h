@@ -59,17 +59,20 @@ class AdsEventHandler_Firebase : public IAdsEventHandler {
 
 struct InterstitialEventHandler_Firebase : AdsEventHandler_Firebase {
   InterstitialEventHandler_Firebase()
-      : AdsEventHandler_Firebase({"InterstitialEventHandler_Firebase", EFirebaseEvent::ad_interstitial, "av2_ieh_if", "interstitial"}) {}
+      : AdsEventHandler_Firebase({"InterstitialEventHandler_Firebase",
+                                  EFirebaseEvent::ad_interstitial, "av2_ieh_if", "interstitial"}) {}
 };
 
 struct RewardedEventHandler_Firebase : AdsEventHandler_Firebase {
   RewardedEventHandler_Firebase()
-      : AdsEventHandler_Firebase({"RewardedEventHandler_Firebase", EFirebaseEvent::ad_rewarded, "av2_reh_if", "reward_video"}) {}
+      : AdsEventHandler_Firebase({"RewardedEventHandler_Firebase", EFirebaseEvent::ad_rewarded,
+                                  "av2_reh_if", "reward_video"}) {}
 };
 
 struct BannerEventHandler_Firebase : AdsEventHandler_Firebase {
   BannerEventHandler_Firebase()
-      : AdsEventHandler_Firebase({"BannerEventHandler_Firebase", EFirebaseEvent::ad_banner, "av2_beh_if", "banner"}) {}
+      : AdsEventHandler_Firebase(
+            {"BannerEventHandler_Firebase", EFirebaseEvent::ad_banner, "av2_beh_if", "banner"}) {}
 };
 
 /// Reports stages as levels. The end of the stage that started last also says how long it took.

@@ -11,7 +11,9 @@ namespace {
 using platform::Attribution;
 
 bool IsAttributed(const StageKey& key) {
-  const auto matches = [](const TypedId& named, Text type) { return !named.type || *named.type == type; };
+  const auto matches = [](const TypedId& named, Text type) {
+    return !named.type || *named.type == type;
+  };
   const auto& settings = AnalyticsV2Settings::Instance();
   return matches(key.stage, settings.AdjustKey_Stage()) &&
          (!key.world || matches(*key.world, settings.AdjustKey_World()));
@@ -19,9 +21,11 @@ bool IsAttributed(const StageKey& key) {
 
 void SendStageEvent(const char* operation, ESpecificActionStyle action, const StageKey& key) {
   if (!IsAttributed(key)) return;
-  const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(ESpecificValueStyle::Level, action, key.stage.id);
+  const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(
+      ESpecificValueStyle::Level, action, key.stage.id);
   if (!token) return;
-  DebugLogger::Log("StageEventHandler_Adjust", operation, fmt::format("valueStyle: Level,  stageId: {}", key.stage.id));
+  DebugLogger::Log("StageEventHandler_Adjust", operation,
+                   fmt::format("valueStyle: Level,  stageId: {}", key.stage.id));
   Attribution::Instance().TrackEvent(*token);
 }
 
@@ -29,7 +33,8 @@ void SendStageEvent(const char* operation, ESpecificActionStyle action, const St
 
 int CountImpression(ESpecificValueStyle format) {
   const bool rewarded = format == ESpecificValueStyle::AdImpression_RewardedVideo;
-  const int count = SaturatingAdd(rewarded ? User::RvImpressionCount() : User::IsImpressionCount(), 1);
+  const int count =
+      SaturatingAdd(rewarded ? User::RvImpressionCount() : User::IsImpressionCount(), 1);
   if (rewarded) {
     User::SetRvImpressionCount(count);
   } else {
@@ -50,7 +55,8 @@ void StageEventHandler_Adjust::CompleteStage(const StageKey& key, int) {
 
 void AdsEventHandler_Adjust::RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) {
   DebugLogger::Log(className_, __func__, DebugLogger::Revenue(adUnitId, info));
-  Attribution::Instance().TrackAdRevenue({Attribution::kAdMediationSource, info.Revenue, "USD", info.NetworkName, info.AdUnitId, info.Placement});
+  Attribution::Instance().TrackAdRevenue({Attribution::kAdMediationSource, info.Revenue, "USD",
+                                          info.NetworkName, info.AdUnitId, info.Placement});
 }
 
 void AdsEventHandler_Adjust::LogPlacement(const char* operation, Text placement) {
@@ -65,9 +71,11 @@ void AdsEventHandler_Adjust::SendImpression(ESpecificValueStyle format, Text pla
 }
 
 void AdsEventHandler_Adjust::TrySendImpressionEvent(ESpecificValueStyle valueStyle, int value) {
-  const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(valueStyle, ESpecificActionStyle::Allways, value);
+  const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(
+      valueStyle, ESpecificActionStyle::Allways, value);
   if (!token) return;
-  DebugLogger::Log(className_, __func__, fmt::format("valueStyle: {},  value: {}", valueStyle, value));
+  DebugLogger::Log(className_, __func__,
+                   fmt::format("valueStyle: {},  value: {}", valueStyle, value));
   Attribution::Instance().TrackEvent(*token);
 }
 

@@ -36,13 +36,17 @@ struct InterstitialEventHandler_Adjust : AdsEventHandler_Adjust {
   InterstitialEventHandler_Adjust() : AdsEventHandler_Adjust("InterstitialEventHandler_Adjust") {}
 
   void Start(Text placement) override { LogPlacement(__func__, placement); }
-  void Show(Text placement) override { SendImpression(ESpecificValueStyle::AdImpression_Interstitial, placement); }
+  void Show(Text placement) override {
+    SendImpression(ESpecificValueStyle::AdImpression_Interstitial, placement);
+  }
 };
 
 struct RewardedEventHandler_Adjust : AdsEventHandler_Adjust {
   RewardedEventHandler_Adjust() : AdsEventHandler_Adjust("RewardedEventHandler_Adjust") {}
 
-  void Show(Text placement) override { SendImpression(ESpecificValueStyle::AdImpression_RewardedVideo, placement); }
+  void Show(Text placement) override {
+    SendImpression(ESpecificValueStyle::AdImpression_RewardedVideo, placement);
+  }
 };
 
 struct BannerEventHandler_Adjust : AdsEventHandler_Adjust {

@@ -150,8 +150,8 @@ class FunnelEventDelegator : public EventDelegator<Handlers::IFunnelEventHandler
 /// Any named event, with parameters: `Send("level_up", {}, {{"level_name", 5}})`.
 class CustomEventDelegator : public EventDelegator<Handlers::ICustomEventHandler> {
  public:
-  void Send(Text eventName, const StringParams& stringParams = {}, const LongParams& longParams = {},
-            const DoubleParams& doubleParams = {});
+  void Send(Text eventName, const StringParams& stringParams = {},
+            const LongParams& longParams = {}, const DoubleParams& doubleParams = {});
 
  private:
   void TryAddFirebaseHandler() override;

@@ -13,7 +13,7 @@ namespace AnalyticsString {
 /// Two of the names end in an underscore, so their values have two.
 NAMED_ENUM(FB_Placement, flag, shopcoin, shopopen_cool__, levelend, unlock_cool__, levelend_ad3x,
            skinshop, levelend_play, skinshop_cute, random_unlock, app_start);
-}
+}  // namespace AnalyticsString
 
 namespace AnalyticsV2 {
 

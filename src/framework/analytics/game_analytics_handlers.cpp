@@ -86,33 +86,41 @@ void StageEventHandler_Funnel::StartStage(const StageKey& key) {
 }
 
 void StageEventHandler_Funnel::CompleteStage(const StageKey& key, int) {
-  if (IsInFunnel(key)) SendFunnel(EFunnelCategory::Tutorial, FunnelStep(key, true), EFunnelAction::End);
+  if (IsInFunnel(key))
+    SendFunnel(EFunnelCategory::Tutorial, FunnelStep(key, true), EFunnelAction::End);
 }
 
-void FunnelEventHandler_GameAnalytics::SendFunnelEvent(EFunnelCategory category, EFunnelAction action, Text eventLog) {
+void FunnelEventHandler_GameAnalytics::SendFunnelEvent(EFunnelCategory category,
+                                                       EFunnelAction action, Text eventLog) {
   SendFunnel(category, eventLog, action);
 }
 
-void DesignEventHandler_GameAnalytics::SendEvent(const std::vector<std::string>& names, std::optional<float> value) {
+void DesignEventHandler_GameAnalytics::SendEvent(const std::vector<std::string>& names,
+                                                 std::optional<float> value) {
   Service().NewDesignEvent(fmt::format("{}", fmt::join(names, ":")), value);
 }
 
-void ResourceEventHandler_GameAnalytics::Source(Text currency, int amount, Text placement, Text itemId) {
+void ResourceEventHandler_GameAnalytics::Source(Text currency, int amount, Text placement,
+                                                Text itemId) {
   Service().NewResourceEvent(platform::ResourceFlow::source, currency, amount, placement, itemId);
 }
 
-void ResourceEventHandler_GameAnalytics::Sink(Text currency, int amount, Text placement, Text itemId) {
+void ResourceEventHandler_GameAnalytics::Sink(Text currency, int amount, Text placement,
+                                              Text itemId) {
   Service().NewResourceEvent(platform::ResourceFlow::sink, currency, amount, placement, itemId);
 }
 
-void AdsEventHandler_GameAnalytics::Send(const char* operation, Action action, Text placement, std::optional<int64_t> durationSec) {
+void AdsEventHandler_GameAnalytics::Send(const char* operation, Action action, Text placement,
+                                         std::optional<int64_t> durationSec) {
   DebugLogger::Log(className_, operation, "placement: " + placement);
   Service().NewAdEvent({action, type_, AnalyticsSender::ADS_SDK_NAME, placement, {}, durationSec});
 }
 
-void AdsEventHandler_GameAnalytics::SendFailure(const char* operation, Text placement, const ErrorInfo& error) {
+void AdsEventHandler_GameAnalytics::SendFailure(const char* operation, Text placement,
+                                                const ErrorInfo& error) {
   DebugLogger::Log(className_, operation, DebugLogger::Failure(placement, error));
-  Service().NewAdEvent({Action::failed_show, type_, AnalyticsSender::ADS_SDK_NAME, placement, GameAnalyticHelper::GetAdError(error)});
+  Service().NewAdEvent({Action::failed_show, type_, AnalyticsSender::ADS_SDK_NAME, placement,
+                        GameAnalyticHelper::GetAdError(error)});
 }
 
 void AdsEventHandler_GameAnalytics::SendClick(Text adUnitId) {

@@ -49,17 +49,25 @@ class ResourceEventHandler_GameAnalytics : public IResourceEventHandler {
 class AdsEventHandler_GameAnalytics : public IAdsEventHandler {
  public:
   void Loaded(Text placement) override { Send(__func__, Action::loaded, placement); }
-  void FailedToLoad(Text placement, const ErrorInfo& error) override { SendFailure(__func__, placement, error); }
-  void FailedToStart(Text placement, const ErrorInfo& error) override { SendFailure(__func__, placement, error); }
-  void FailedToShow(Text placement, const ErrorInfo& error) override { SendFailure(__func__, placement, error); }
+  void FailedToLoad(Text placement, const ErrorInfo& error) override {
+    SendFailure(__func__, placement, error);
+  }
+  void FailedToStart(Text placement, const ErrorInfo& error) override {
+    SendFailure(__func__, placement, error);
+  }
+  void FailedToShow(Text placement, const ErrorInfo& error) override {
+    SendFailure(__func__, placement, error);
+  }
 
  protected:
   using Action = platform::AdEventAction;
   using Type = platform::AdEventType;
 
-  AdsEventHandler_GameAnalytics(const char* className, Type type) : className_(className), type_(type) {}
+  AdsEventHandler_GameAnalytics(const char* className, Type type)
+      : className_(className), type_(type) {}
 
-  void Send(const char* operation, Action action, Text placement, std::optional<int64_t> durationSec = {});
+  void Send(const char* operation, Action action, Text placement,
+            std::optional<int64_t> durationSec = {});
   void SendFailure(const char* operation, Text placement, const ErrorInfo& error);
   void SendClick(Text adUnitId);
   void LogAdUnit(const char* operation, Text adUnitId);
@@ -70,24 +78,34 @@ class AdsEventHandler_GameAnalytics : public IAdsEventHandler {
 };
 
 struct InterstitialEventHandler_GameAnalytics : AdsEventHandler_GameAnalytics {
-  InterstitialEventHandler_GameAnalytics() : AdsEventHandler_GameAnalytics("InterstitialEventHandler_GameAnalytics", Type::interstitial) {}
+  InterstitialEventHandler_GameAnalytics()
+      : AdsEventHandler_GameAnalytics("InterstitialEventHandler_GameAnalytics",
+                                      Type::interstitial) {}
 
   void Show(Text placement) override { Send(__func__, Action::show, placement); }
   void Click(Text adUnitId) override { SendClick(adUnitId); }
-  void RevenuePaid(Text adUnitId, const RevenuePaidInfo&) override { LogAdUnit(__func__, adUnitId); }
+  void RevenuePaid(Text adUnitId, const RevenuePaidInfo&) override {
+    LogAdUnit(__func__, adUnitId);
+  }
 };
 
 struct RewardedEventHandler_GameAnalytics : AdsEventHandler_GameAnalytics {
-  RewardedEventHandler_GameAnalytics() : AdsEventHandler_GameAnalytics("RewardedEventHandler_GameAnalytics", Type::rewarded_video) {}
+  RewardedEventHandler_GameAnalytics()
+      : AdsEventHandler_GameAnalytics("RewardedEventHandler_GameAnalytics", Type::rewarded_video) {}
 
   void Show(Text placement) override;
   void Complete(Text placement) override { Send(__func__, Action::reward_received, placement); }
-  void FailedToComplete(Text placement, const ErrorInfo& error) override { SendFailure(__func__, placement, error); }
-  void RevenuePaid(Text adUnitId, const RevenuePaidInfo&) override { LogAdUnit(__func__, adUnitId); }
+  void FailedToComplete(Text placement, const ErrorInfo& error) override {
+    SendFailure(__func__, placement, error);
+  }
+  void RevenuePaid(Text adUnitId, const RevenuePaidInfo&) override {
+    LogAdUnit(__func__, adUnitId);
+  }
 };
 
 struct BannerEventHandler_GameAnalytics : AdsEventHandler_GameAnalytics {
-  BannerEventHandler_GameAnalytics() : AdsEventHandler_GameAnalytics("BannerEventHandler_GameAnalytics", Type::banner) {}
+  BannerEventHandler_GameAnalytics()
+      : AdsEventHandler_GameAnalytics("BannerEventHandler_GameAnalytics", Type::banner) {}
 
   void Click(Text adUnitId) override { SendClick(adUnitId); }
 };

@@ -103,7 +103,8 @@ void App::SetUpErrorSender() {
     _slack->SetupAdditionalData("Device Model", device.model);
     _slack->SetupAdditionalData("Operating System", device.operatingSystem);
   }
-  Runtime::Current().logged.Connect(*this, [this](const LogMessage& message) { OnLogged(message); });
+  Runtime::Current().logged.Connect(*this,
+                                    [this](const LogMessage& message) { OnLogged(message); });
 }
 
 void App::OnLogged(const LogMessage& message) {

@@ -69,7 +69,8 @@ void SlackLogger::SetupAdditionalData(const std::string& inTitle, const std::str
 }
 
 void SlackLogger::SendToRemote(const std::string& inCondition, const std::string& inStackTrace) {
-  if (!IsEnabled() || !reportHashValue.insert(std::hash<std::string>()(inStackTrace)).second) return;
+  if (!IsEnabled() || !reportHashValue.insert(std::hash<std::string>()(inStackTrace)).second)
+    return;
   App::Coroutine(UploadScreenShot(inCondition, inStackTrace));
 }
 

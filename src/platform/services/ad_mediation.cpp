@@ -79,7 +79,8 @@ void AdMediation::FailDisplay(AdFormat format, const AdInfo& info, const AdError
 void AdMediation::Close(AdFormat format, const AdInfo& info, bool watched) {
   displaying_ = false;
   Record(watched ? "watched" : "closed_early", format, info);
-  if (watched && format == AdFormat::rewarded) Callbacks(format).rewardReceived(info, {"reward", 1});
+  if (watched && format == AdFormat::rewarded)
+    Callbacks(format).rewardReceived(info, {"reward", 1});
   Callbacks(format).hidden(info);
 }
 

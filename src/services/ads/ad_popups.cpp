@@ -69,7 +69,8 @@ void SuggestAdPopupCanvas::ShowNext() {
 void SuggestAdPopupCanvas::ShowReward(const RewardData& reward) {
   if (reward.rewardType != RewardType::gold && reward.rewardType != RewardType::crystal) return;
   const bool gold = reward.rewardType == RewardType::gold;
-  rewardImg->SetSprite(CurrencyLoader::Instance().GetIcon(gold ? Currency::gold : Currency::crystal));
+  rewardImg->SetSprite(
+      CurrencyLoader::Instance().GetIcon(gold ? Currency::gold : Currency::crystal));
   rewardText->SetText(reward.rewardValue);
 }
 

@@ -10,7 +10,8 @@ HouseAd& BuildHouseAd(Node& parent) {
   auto& ad = canvas.Add<HouseAd>();
   Backdrop(canvas, kPeach);
   Rays(canvas, "Rays", On(Anchor::center, {0, 110}, {1700, 1700}));
-  PopIn(Picture(canvas, "Poster", On(Anchor::center, {0, 130}, {880, 880}), "story/house_ad").GetNode());
+  PopIn(Picture(canvas, "Poster", On(Anchor::center, {0, 130}, {880, 880}), "story/house_ad")
+            .GetNode());
   Caption(canvas, "Slogan", On(Anchor::center, {0, -390}, {940, 130}), "house_ad_slogan", kHeading);
   Caption(Pill(canvas, "Tag", At(Anchor::topLeft, {36, -48}, {240, 72})), "Text", Fill({20, 4}),
           "word_ad", kSmall);

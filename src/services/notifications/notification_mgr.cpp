@@ -34,7 +34,8 @@ std::optional<NotificationRewardInfo> ReadIntentData(const std::string& text) {
 void AndroidNotificationMgr::CheckNotification() {
   Notifications& service = Notifications::Instance();
   ReceivedNotificationHandler(service.openingIntent);
-  service.received.Connect(*this, [this](const NotificationIntent& intent) { ReceivedNotificationHandlerTest(intent); });
+  service.received.Connect(
+      *this, [this](const NotificationIntent& intent) { ReceivedNotificationHandlerTest(intent); });
   CreateNotification();
   service.CancelAllDisplayed();
   SaveLoader& save = SaveLoader::Instance();
@@ -43,11 +44,16 @@ void AndroidNotificationMgr::CheckNotification() {
 
 void AndroidNotificationMgr::CreateNotification() {
   for (const auto& [type, name] : kChannelNames) {
-    Notifications::Instance().RegisterChannel({.id = NameOf(type), .name = name, .description = name, .enableLights = true, .enableVibration = true});
+    Notifications::Instance().RegisterChannel({.id = NameOf(type),
+                                               .name = name,
+                                               .description = name,
+                                               .enableLights = true,
+                                               .enableVibration = true});
   }
 }
 
-void AndroidNotificationMgr::ReceivedNotificationHandler(const std::optional<NotificationIntent>& intent) {
+void AndroidNotificationMgr::ReceivedNotificationHandler(
+    const std::optional<NotificationIntent>& intent) {
   if (intent) {
     const auto info = ReadIntentData(intent->notification.intentData);
     if (!info) return;

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "progression/quests/quest_catalogue.h"
+#include "services/ads/ad_mgr.h"
 #include "world/benefits/benefit_state.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/invites/invite_mgr.h"
@@ -86,11 +87,11 @@ void AdInviteBtn::OnClickedBtn() {
 }
 
 void AdInviteBtn::ShowAd() {
-  [[maybe_unused]] const Callback<bool> onAdEnded(*this, [this](bool rewarded) {
+  const Callback<bool> onAdEnded(*this, [this](bool rewarded) {
     if (!rewarded) return;
     QuestLoader::Instance().AddMission(QuestMissionType::show_ad_count);
     Log::Info("AdInviteBtn After ad SUCCESS");
     InviteMgr::Instance()->StartAdInvite(facilityType);
   });
-  // TODO(AdMgr): ShowRewardedVideoAds(the placement charge_count, onAdEnded)
+  AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::charge_count, onAdEnded);
 }
