@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/clocks.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -11,6 +11,9 @@ namespace {
 constexpr int kOutsideOrder = -200;
 constexpr float kHopSec = 0.25f;
 constexpr float kHopHeight = 0.2f;
+/// Distances from the door. A walk ends about 0.3 short of its target.
+constexpr float kFadeFrom = 0.9f;
+constexpr float kFadeTo = 0.3f;
 
 }  // namespace
 
@@ -46,4 +49,22 @@ Routine Figure::ProcessHop(Vec2 from) {
   body->SetLocalPosition({0, 0});
 }
 
-void Figure::OnDisable() { body->SetLocalPosition({0, 0}); }
+Routine Figure::ProcessFade(Vec2 door) {
+  const auto distance = [this, door] { return Distance(GetNode().Position(), door); };
+  co_await Until([&] { return distance() < kFadeFrom; });
+  while (true) {
+    SetAlpha(Clamp01((distance() - kFadeTo) / (kFadeFrom - kFadeTo)));
+    co_await NextFrame();
+  }
+}
+
+void Figure::SetAlpha(float alpha) {
+  for (auto* sprite : body->FindAllInChildren<SpriteRenderer>(Search::includeHidden)) {
+    sprite->color.a = alpha;
+  }
+}
+
+void Figure::OnDisable() {
+  body->SetLocalPosition({0, 0});
+  SetAlpha(1);
+}

@@ -29,6 +29,8 @@ class Figure : public Component {
 
   /// The character has jumped here from that point: draws it hopping after.
   void HopFrom(Vec2 point);
+  /// Fades away over its last steps to a door, where it will be hidden in plain view.
+  void FadeOutAt(Vec2 door) { StartRoutine(ProcessFade(door)); }
 
   /// Also plays named clips and motions.
   Animator* animator = nullptr;
@@ -43,6 +45,8 @@ class Figure : public Component {
 
  private:
   Routine ProcessHop(Vec2 from);
+  Routine ProcessFade(Vec2 door);
+  void SetAlpha(float alpha);
 
   CharDirection curCharDir = CharDirection::left;
   RoutineHandle hopCor;

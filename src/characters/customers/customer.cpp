@@ -142,7 +142,9 @@ void Customer::ForceLeave(ForceLeaveType type) {
 }
 
 void Customer::WalkOut(const FacilityPlace* door) {
-  MoveTo(door ? door->Position() : Position(), [this] {
+  const Vec2 target = door ? door->Position() : Position();
+  animMgr->FadeOutAt(target);
+  MoveTo(target, [this] {
     ExitFacility();
     CustomerMgr::Instance()->LeaveCustomer(*this);
   });

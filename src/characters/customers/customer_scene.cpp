@@ -26,9 +26,9 @@ Node& BuildCarried(Figure& figure, std::string name, Sprite sprite) {
 }
 
 CustomerEmotion& BuildAngry(Node& parent) {
-  Node& node = parent.AddChild("Angry", {0, 1.25f}).SetScale(0.34f);
+  Node& node = parent.AddChild("Angry", {0, 1.35f}).SetScale(0.45f);
   auto& angry = node.Add<CustomerAngryEmotion>();
-  for (const Vec2& spot : {Vec2(-1.3f, -0.2f), Vec2(0, 0.5f), Vec2(1.3f, -0.2f)}) {
+  for (const Vec2& spot : {Vec2(-1.15f, -0.3f), Vec2(0, 0.45f), Vec2(1.15f, -0.3f)}) {
     angry.angryEffectTrs.push_back(
         &AddSprite(node, "Mark", "icons/emotion_angry", spot, kEmotionLayer).GetNode());
   }
