@@ -24,7 +24,7 @@ class FullCafe {
  public:
   FullCafe() {
     playtest::Command::RunLine(session, "furnish");
-    playtest::Command::RunLine(session, "start");
+    playtest::Command::RunLine(session, "start-settled");
     bakery = FacilityMgr::Instance()->GetFacility(FacilityType::bakery);
     line = &dynamic_cast<BakeryMgr&>(*bakery->facilitySubMgr).waitCusList;
     while (WealthMgr::Instance()->spawnedWealth() < WealthMgr::kMaxDrops) {

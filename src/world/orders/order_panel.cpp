@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "progression/quests/quest_catalogue.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/benefits/benefit_state.h"
 
 namespace {
@@ -43,8 +44,7 @@ void OrderPanel::SetOrder(Customer& orderer, const MenuData& menu, Callback<bool
 void DineInOrderPanel::SetOrder(Customer& orderer, const MenuData& menu, Callback<bool> onTaken) {
   OrderPanel::SetOrder(orderer, menu, std::move(onTaken));
   autoEffectPanel->SetActive(false);
-  // TODO(TutorialMgr): return while isTutorialing
-  StartRoutine(CountDown());
+  if (!IsTutorialing()) StartRoutine(CountDown());
 }
 
 Routine DineInOrderPanel::CountDown() {
@@ -60,8 +60,7 @@ Routine DineInOrderPanel::CountDown() {
 }
 
 void DineInOrderPanel::UpdatePanel() {
-  // TODO(TutorialMgr): return while isTutorialing
-  if (!IsShown() || !CurrentBenefits().autoAccept()) return;
+  if (IsTutorialing() || !IsShown() || !CurrentBenefits().autoAccept()) return;
   StopAllRoutines();
   StartAutoAccept();
 }

@@ -7,6 +7,7 @@
 #include "characters/effect_detail.h"
 #include "core/player/user_customer_loader.h"
 #include "core/player/user_menu_loader.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/furniture/plate.h"
 #include "world/furniture/take_place.h"
@@ -24,7 +25,7 @@ bool IsAngry(const Customer& customer) {
 }
 
 TEST_F(CafeTest, ACustomerSitsOrdersEatsPaysAndLeaves) {
-  Play("start");
+  Play("start-settled");
   Customer& fox = Invite("fox");
   ASSERT_TRUE(Reaches(fox, waitOrder));
   const TakePlace& seat = *fox.takePlace;
@@ -46,12 +47,22 @@ TEST_F(CafeTest, ACustomerSitsOrdersEatsPaysAndLeaves) {
 }
 
 TEST_F(CafeTest, AutoAcceptTakesAWaitingOrderAfterItsEffect) {
-  Play("start");
+  Play("start-settled");
   Customer& fox = Invite("fox");
   ASSERT_TRUE(Reaches(fox, ordering));
   BenefitMgr::Instance()->benefitState.expertMultiAutoOrderValue = 1;
   BenefitMgr::Instance()->UpdateBenefit();
   EXPECT_NEAR(SecondsUntil(fox, havingMeal), 0.8, 0.05);
+}
+
+TEST_F(CafeTest, InATutorialOnlyATapTakesTheOrderAndTheMealIsShort) {
+  Play("start-settled");
+  TutorialMgr::Instance()->isTutorialing = true;
+  Customer& fox = Invite("fox");
+  ASSERT_TRUE(Reaches(fox, ordering));
+  BenefitMgr::Instance()->benefitState.expertMultiAutoOrderValue = 1;
+  BenefitMgr::Instance()->UpdateBenefit();
+  Play("wait 25\ntap OrderBubble\nwait 2.8\nexpect-no gold_drop\nuntil gold_drop 0.3");
 }
 
 TEST_F(CafeTest, HabitsDecideHowACustomerPays) {
@@ -75,7 +86,7 @@ TEST_F(CafeTest, HabitsDecideHowACustomerPays) {
       {Trait::eating_speed, "50", Trait::pay_follow, "100", false, {10}},
   };
 
-  Play("start");
+  Play("start-settled");
   Customer& fox = Invite("fox");
   CustomerData kind = *fox.customerData;
   for (const Case& c : cases) {
@@ -96,7 +107,7 @@ TEST_F(CafeTest, HabitsDecideHowACustomerPays) {
 }
 
 TEST_F(CafeTest, PaceHabitsAddUpAndLastOneVisit) {
-  Play("start");
+  Play("start-settled");
   Customer& fox = Invite("fox");
   const CustomerData& plain = *fox.customerData;
   CustomerData quick = plain;
@@ -118,7 +129,7 @@ TEST_F(CafeTest, PaceHabitsAddUpAndLastOneVisit) {
 }
 
 TEST_F(CafeTest, AHungryKindOrdersAgainFromItsSeat) {
-  Play("start");
+  Play("start-settled");
   Customer& pig = Invite("pig");
   for (int order = 0; order < std::stoi(pig.customerData->normalActionValue); ++order) {
     ASSERT_TRUE(Reaches(pig, ordering));
@@ -133,7 +144,7 @@ TEST_F(CafeTest, AHungryKindOrdersAgainFromItsSeat) {
 class DrivenOffTest : public CafeTest, public testing::WithParamInterface<CustomerState> {};
 
 TEST_P(DrivenOffTest, LeavesAngryAndUnpaidAndFreesTheSeat) {
-  Play("start");
+  Play("start-settled");
   Customer& fox = Invite("fox");
   const Customer& next = Invite("rabbit");
   const TakePlace* seat = fox.takePlace;
@@ -156,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(At, DrivenOffTest,
                          testing::Values(movingToSit, waitOrder, ordering, havingMeal));
 
 TEST_F(CafeTest, OneLastSeenInTheGardenStillLeavesByTheBakeryDoor) {
-  Play("furnish\nstart");
+  Play("furnish\nstart-settled");
   Customer& fox = Invite("fox", FacilityType::garden);
   ASSERT_TRUE(Reaches(fox, movingToSit));
   fox.ForceLeave(ForceLeaveType::release_interior);
@@ -171,7 +182,7 @@ TEST_F(CafeTest, OneLastSeenInTheGardenStillLeavesByTheBakeryDoor) {
 }
 
 TEST_F(CafeTest, OneSentOffAsItsStrollBeginsDoesLeave) {
-  Play("start");
+  Play("start-settled");
   // With every sight under its feet, the first stop is reached without a walk.
   for (auto* point : Cafe().GetNode().FindAllInChildren<LookAroundPoint>()) {
     point->GetNode().SetLocalPosition({0, 1});
@@ -187,7 +198,7 @@ TEST_F(CafeTest, OneSentOffAsItsStrollBeginsDoesLeave) {
 }
 
 TEST_F(CafeTest, NoMenuMeansNoOrderAndNoKindMeansNoCustomer) {
-  Play("start");
+  Play("start-settled");
   EXPECT_FALSE(Cafe().Invite("dragon"));
   EXPECT_THAT(CustomerMgr::Instance()->curCustomers, IsEmpty());
 
@@ -200,7 +211,7 @@ TEST_F(CafeTest, NoMenuMeansNoOrderAndNoKindMeansNoCustomer) {
 }
 
 TEST_F(CafeTest, AGardenGuestBuysCoffeeSitsHappilyAndLeaves) {
-  Play("furnish\nstart");
+  Play("furnish\nstart-settled");
   Customer& fox = Invite("fox", FacilityType::garden);
   ASSERT_TRUE(RunUntil([&] { return fox.animMgr->coffeeObj->IsShown(); }));
   EXPECT_THAT(OnTheFloor(), SizeIs(1));

@@ -9,11 +9,14 @@
 #include "core/settings/game_setting.h"
 #include "engine/base/random.h"
 #include "kitchen/menus/menu_catalogue.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/furniture/plate.h"
 #include "world/furniture/take_place.h"
 #include "world/orders/order_mgr.h"
 
 namespace {
+
+constexpr float kTutorialMealSec = 3;
 
 ObjectWithTakePlace* PlateOf(const Customer& customer) {
   return customer.takePlace ? customer.takePlace->objWithTakePlace : nullptr;
@@ -62,7 +65,7 @@ void CustomerDineInAction::DineIn(const MenuData& menu, BehaveType next) {
 }
 
 float CustomerDineInAction::MealSec() const {
-  // TODO(TutorialMgr): 3 s flat while isTutorialing
+  if (IsTutorialing()) return kTutorialMealSec;
   return GameSetting::mealWaitSec * customer->stateMgr->GetMultiEatingSpeed();
 }
 
