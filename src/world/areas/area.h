@@ -41,7 +41,7 @@ class Area : public Component {
   void FinishSwitch(AreaType aType);
 
   const AreaType areaType;
-  const AreaMoveType areaMoveType;
+  AreaMoveType areaMoveType;
   AreaSubMgr* areaSubMgr = nullptr;
   AreaCanvas* areaCanvas = nullptr;
   /// Where an area that slid in returns to.

@@ -25,7 +25,7 @@ FacilitySaleSignPanel& BuildSaleSign(Node& area) {
   Node& canvas = AddCanvas(node, "Canvas", CanvasKind::world);
   auto& sign = node.Add<FacilitySaleSignPanel>();
   sign.priceBtn = &BuildPriceBtn(canvas, "BuyGardenBtn", WorldSpot({0, 0.15f}, {310, 112}));
-  kit::Caption(canvas, "Title", WorldSpot({0, 3.1f}, {800, 110}), "garden_for_sale", kit::kTitle);
+  kit::Caption(canvas, "Title", WorldSpot({0, 2.6f}, {800, 110}), "garden_for_sale", kit::kTitle);
   return sign;
 }
 
@@ -48,7 +48,7 @@ void BuildCoffeeStall(Node& root, Node& worldCanvas) {
   machine.charDirection = CharDirection::left;
 
   machine.startMakeObj =
-      &AddSprite(root, "Steam", "effects/steam", {-0.7f, 5.2f}, SortingLayer::drops).GetNode();
+      &AddSprite(root, "Steam", "effects/puff", {-0.7f, 5.2f}, SortingLayer::drops).GetNode();
   kit::PopIn(*machine.startMakeObj);
   kit::Bob(*machine.startMakeObj, 0.15f);
 
@@ -66,15 +66,16 @@ void BuildFurniture(Node& root) {
   BuildSlot(root, kGarden, Slot::g_tipcase, {-2.9f, 2.5f});
   Block(root, {-3.5f, 2.3f}, {-2.3f, 2.8f});
 
+  // Seats are blocked further behind than in front, so that nobody sits down through a backrest.
   for (const auto* bench : {&BuildSlot<G_BenchPlace>(root, kGarden, Slot::g_b_0, {-3.5f, 0.5f}),
                             &BuildSlot<G_BenchPlace>(root, kGarden, Slot::g_b_1, {3.5f, 0.5f})}) {
-    Block(bench->GetNode(), {-1.25f, -0.5f}, {1.25f, 0.3f});
+    Block(bench->GetNode(), {-1.25f, -0.4f}, {1.25f, 0.7f});
   }
   BuildSlot(root, kGarden, Slot::g_center, {0, -1.3f});
   Block(root, {-1.95f, -1.95f}, {1.95f, -0.8f});
   for (const auto* corner : {&BuildSlot(root, kGarden, Slot::g_bl, {-3.3f, -3.5f}),
                              &BuildSlot(root, kGarden, Slot::g_br, {3.3f, -3.5f})}) {
-    Block(corner->GetNode(), {-1.45f, -0.55f}, {1.45f, 0.3f});
+    Block(corner->GetNode(), {-1.45f, -0.4f}, {1.45f, 0.7f});
   }
 }
 

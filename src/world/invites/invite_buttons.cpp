@@ -11,6 +11,7 @@
 #include "progression/quests/quest_catalogue.h"
 #include "services/ads/ad_mgr.h"
 #include "world/benefits/benefit_state.h"
+#include "world/effects/effect.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/invites/invite_mgr.h"
 
@@ -45,7 +46,7 @@ void MultiTouchInviteEffectPanel::ShowEffect(const std::string& multiple) {
 void InviteBtn::InitBtn() {
   GetNode().Get<Button>()->OnTap([this] { ClickBtn(); });
   boosterIconObj->SetActive(false);
-  // TODO(AnimEffect): animEffect->InitEffect()
+  animEffect->InitEffect();
 }
 
 void InviteBtn::StartGame() {
@@ -63,7 +64,7 @@ void InviteBtn::ClickBtn() {
   SetTouchCount(touchCount + worth);
   if (touchCount < targetTouchCount) return;
 
-  // TODO(AnimEffect): animEffect->PlayEffect()
+  animEffect->PlayEffect();
   PlaySound(SoundEffectName::steam);
   InviteMgr::Instance()->Invite(facilityType);
   SetTouchCount(0);

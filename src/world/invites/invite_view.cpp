@@ -1,11 +1,16 @@
 #include "world/invites/invite_view.h"
 
 #include "core/hud/hud_layout.h"
+#include "engine/base/ease.h"
+#include "engine/graphics/animator.h"
 #include "ui_kit/kit.h"
+#include "world/effects/effect.h"
 #include "world/invites/invite_buttons.h"
 #include "world/invites/invite_mgr.h"
 
 namespace {
+
+constexpr float kSteamSec = 0.5f;
 
 MultiTouchInviteEffect& BuildFloatingMultiple(Node& panel) {
   Label& text = kit::Text(panel, "Multiple", kit::Size(240, 100), kit::Outlined(72, kit::kButter));
@@ -23,6 +28,21 @@ MultiTouchInviteEffectPanel& BuildMultiples(Node& bar) {
   return panel;
 }
 
+/// Puffs of steam, as from a kettle that has come to the boil.
+AnimEffect& BuildSteam(Node& bar) {
+  Node& node = kit::Box(bar, "Steam");
+  std::vector<Image*> puffs;
+  for (const float x : {-150.0f, -60.0f, 60.0f, 150.0f}) {
+    puffs.push_back(
+        &kit::Picture(node, "Puff", kit::On(Anchor::top, {x, 0}, {90, 90}), "effects/puff"));
+  }
+  node.Add<Animator>().AddMotion("active", kSteamSec, [&node, puffs](float t) {
+    node.SetScale(1 + 0.6f * ApplyEase(Ease::OutQuad, t));
+    for (Image* puff : puffs) puff->SetAlpha(1 - t * t);
+  });
+  return node.Add<AnimEffect>();
+}
+
 InviteBtn& BuildInviteBar(Node& canvas) {
   Node& node = kit::Picture(canvas, "InviteBtn", hud::kInvite, Face(kit::Tone::yellow)).GetNode();
   node.Get<Image>()->raycastTarget = true;
@@ -38,6 +58,7 @@ InviteBtn& BuildInviteBar(Node& canvas) {
   const kit::Spot corner = kit::On(Anchor::topLeft, {14, -10}, {84, 84});
   bar.boosterIconObj = &kit::Picture(node, "Booster", corner, "icons/sub_invite").GetNode();
   kit::Pulse(*bar.boosterIconObj);
+  bar.animEffect = &BuildSteam(node);
   bar.multiTouchInviteEffectPanel = &BuildMultiples(node);
   return bar;
 }

@@ -1,0 +1,53 @@
+#include "characters/customers/customer.h"
+#include "world/bakery/bakery_mgr.h"
+#include "world/world_test.h"
+
+namespace {
+
+class BakeryVisits : public WorldTest {
+ protected:
+  static BakeryMgr& Mgr() { return ManagerOf<BakeryMgr>(Bakery()); }
+};
+
+TEST_F(BakeryVisits, TheLineIsCountedLimitedAndMovesUp) {
+  Start();
+  for (int i = 0; i < 21; ++i) ASSERT_TRUE(Bakery().Invite({}));
+  Play("expect WaitingCount 20\n expect-no Toast");
+  EXPECT_FALSE(Bakery().Invite({}));
+  EXPECT_EQ(Mgr().curCustomers.size(), 21u);
+  Play("expect Toast");
+
+  RunSeconds(5);
+  const auto line = Mgr().waitCusList;
+  const float head = line[0]->Position().x;
+  line[0]->ForceLeave(ForceLeaveType::rude_smell);
+  Play("expect WaitingCount 19\n wait 2");
+  EXPECT_NEAR(line[1]->Position().x, head, 0.35f);
+
+  ASSERT_TRUE(RunUntil([&] { return line[1]->takePlace != nullptr; }));
+  EXPECT_EQ(Mgr().waitCusList.front(), line[2]);
+}
+
+TEST_F(BakeryVisits, TheTimerBringsCustomersUnasked) {
+  Start();
+  RunSeconds(14);
+  EXPECT_TRUE(Mgr().curCustomers.empty());
+  EXPECT_TRUE(RunUntil([] { return !Mgr().curCustomers.empty(); }, 35));
+}
+
+TEST_F(BakeryVisits, TenComeUnaskedOnceADayFromTheThirdDay) {
+  const std::pair<const char*, size_t> starts[] = {{"06/02/2025 10:00:00", 0},
+                                                   {"06/03/2025 10:00:00", 0},
+                                                   {"06/04/2025 10:00:00", 10},
+                                                   {"06/04/2025 18:00:00", 0},
+                                                   {"06/05/2025 08:00:00", 10}};
+  for (const auto& [time, expected] : starts) {
+    Restart();
+    Play(fmt::format("clock {}", time));
+    Start();
+    RunSeconds(6);
+    EXPECT_EQ(Mgr().curCustomers.size(), expected) << time;
+  }
+}
+
+}  // namespace
