@@ -1,5 +1,6 @@
 #include "core/player/user.h"
 
+#include "core/events/listener_mgr.h"
 #include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_lv_loader.h"
 #include "core/save/save_loader.h"
@@ -58,7 +59,7 @@ int User::GetFollow() const {
 
 void User::AddGold(int amount, const std::string& placement, const std::string& itemId) {
   AddTo(userData.gold, amount);
-  // TODO(ListenerMgr): if there is one, InvokeListener(ListenerType::get_gold)
+  RaiseEvent(ListenerType::get_gold);
   ReportCurrency("gold", amount, placement, itemId);
 }
 
@@ -70,7 +71,7 @@ void User::AddCrystal(int amount, const std::string& placement, const std::strin
 void User::AddAdTicket(int amount, const std::string& placement, const std::string& itemId) {
   AddTo(userData.adTicket, amount);
   ReportCurrency("ad_ticket", amount, placement, itemId);
-  // TODO(ListenerMgr): if there is one, InvokeListener(ListenerType::add_ticket)
+  RaiseEvent(ListenerType::add_ticket);
 }
 
 void User::AddFollow(int amount) { AddTo(userData.follow, amount); }

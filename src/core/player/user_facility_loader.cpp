@@ -1,5 +1,6 @@
 #include "core/player/user_facility_loader.h"
 
+#include "core/events/listener_mgr.h"
 #include "core/player/reward_grants.h"
 #include "core/player/user.h"
 #include "progression/unlocks/unlock_mgr.h"
@@ -49,7 +50,7 @@ bool UserFacilityLoader::AddFacility(FacilityType fType, bool effect) {
 }
 
 void UserFacilityLoader::Announce(FacilityType fType) {
-  // TODO(ListenerMgr): InvokeListener(ListenerType::purchase_interior_effect)
+  RaiseEvent(ListenerType::purchase_interior_effect);
   AnnounceUnlock(fType, [this, fType] { GrantFacilityRewards(fType); });
 }
 
