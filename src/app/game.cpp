@@ -1,19 +1,37 @@
 #include "app/game.h"
 
 #include "app/bakery_scene.h"
-#include "core/player/user.h"
+#include "core/boot/boot_view.h"
+#include "core/popups/common_popups_view.h"
+#include "core/sound/sound_mgr.h"
+#include "core/title/title_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/fonts.h"
 #include "framework/core/app.h"
 #include "platform/services/ad_mediation.h"
 #include "services/ads/house_ad.h"
 
+namespace {
+
+void BuildBootScene(Node& scene) {
+  scene.AddChild("App").Add<Quillbark::Core::App>();
+  BuildBootLoader(scene);
+}
+
+void BuildTitleScene(Node& scene) {
+  scene.AddChild("SoundMgr").Add<SoundMgr>();
+  BuildPopupMgr(scene);
+  BuildTitle(scene);
+}
+
+}  // namespace
+
 void LaunchGame() {
   Fonts::SetInlineSprites({"icons/follow", "icons/gold"});
-  // TODO(App): begin with the boot and title scenes; the title loads the player.
   platform::AdMediation::Instance().presenter = PresentHouseAd;
-  Scenes::PersistentRoot().AddChild("App").Add<Quillbark::Core::App>();
-  User::Instance().InitUser();
+  // The boot loader finds the title by its number.
+  Scenes::Register("Boot", BuildBootScene);
+  Scenes::Register("Title", BuildTitleScene);
   Scenes::Register("Bakery", BuildBakeryScene);
   Scenes::Load(0);
 }

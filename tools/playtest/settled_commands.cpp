@@ -5,12 +5,14 @@
 #include "core/save/stored_records.h"
 #include "playtest/command.h"
 #include "progression/tutorial/tutorial_type.h"
+#include "services/age_check/check_age.h"
 
 namespace playtest {
 namespace {
 
 void SettleSave() {
   SaveLoader& save = SaveLoader::Instance();
+  save.SetBool(CheckAgeMgr::CHECK_AGE_STATE, true);
   for (const TutorialType type : EnumValues<TutorialType>()) {
     save.SetBool(TutorialDoneKey(type), true);
   }

@@ -7,6 +7,7 @@
 #include "services/ads/ad_mgr.h"
 #include "services/ads/ad_popups.h"
 #include "ui_kit/kit.h"
+#include "world/effects/effect_mgr.h"
 
 using namespace kit;
 
@@ -81,6 +82,7 @@ void ExplainTickets() {
 
 void BuildHudTicket(Node& hudCanvas) {
   Node& holder = Box(hudCanvas, "AdTickets", hud::kAdTicket);
+  holder.Add<UIDestination>(UIDestinationType::ad_ticket);
   const Btn tile = TileButton(holder, "AdTicketBtn", Fill(), kTicketIcon);
   auto& tickets = holder.Add<AdTicketBtn>();
   tickets.btnObj = &tile.node;
