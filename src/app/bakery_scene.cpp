@@ -8,6 +8,7 @@
 #include "core/settings/setting_view.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "kitchen/puzzle/puzzle_view.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
@@ -38,6 +39,7 @@ void BuildBakeryScene(Node& scene) {
   BuildOrders(scene);
 
   // The kitchen.
+  BuildPuzzle(scene);
 
   // The shop.
 

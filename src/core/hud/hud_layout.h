@@ -43,4 +43,8 @@ inline const kit::Spot kAdInvite = kit::At(Anchor::bottom, {0, 210}, {250, 96});
 
 inline const kit::Spot kDeveloper = kit::At(Anchor::topRight, {-280, -140}, {96, 100});
 
+// The puzzle hides all of the above.
+inline const kit::Spot kPuzzleLeave = kit::At(Anchor::topLeft, {24, -36}, {132, 138});
+inline const kit::Spot kPuzzleInventory = kit::At(Anchor::topRight, {-24, -36}, {132, 138});
+
 }  // namespace hud

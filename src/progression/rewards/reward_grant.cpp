@@ -12,6 +12,9 @@
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "kitchen/menus/menu_catalogue.h"
+#include "kitchen/puzzle/match_game_canvas.h"
+#include "kitchen/puzzle/match_game_mgr.h"
+#include "kitchen/puzzle/puzzle_recipe_panel.h"
 #include "kitchen/recipes/recipe_catalogue.h"
 #include "progression/rewards/reward_data.h"
 #include "progression/tutorial/tutorial_mgr.h"
@@ -82,8 +85,12 @@ void Grant::Recipe() const {
   if (!UserRecipeLoader::Instance().AddRecipe(value, false) || !effect) return;
   const RecipeData* recipe = RecipeLoader::Instance().GetRecipeData(value);
   AnnounceUnlock(recipe, RefreshArea);
-  // TODO(MatchGameRecipePanel): while the current area is match_game, SetReicpeData(recipe), then
-  // UpdatePanel()
+  const AreaMgr* areas = AreaMgr::Instance();
+  if (recipe && areas && areas->curAreaType == AreaType::match_game) {
+    MatchGameRecipePanel& panel = *MatchGameMgr::Instance()->worldCanvas->matchGameRecipePanel;
+    panel.SetReicpeData(*recipe);
+    panel.UpdatePanel();
+  }
 }
 
 void Grant::Menu() const {

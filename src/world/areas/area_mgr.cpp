@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "kitchen/puzzle/match_game_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/areas/area.h"
 #include "world/camera/camera_mgr.h"
@@ -61,8 +62,6 @@ void AreaMgr::StartGame() {
 
   // TODO(InteriorMgr): StartGame()
 
-  // TODO(MatchGameMgr): StartGame()
-
   // TODO(RudeCustomerMgr): StartGame()
 
   // TODO(SpecialCustomerMgr): StartGame()
@@ -80,8 +79,6 @@ void AreaMgr::StartGame() {
   // TODO(IngredientMgr): StartGame()
 
   // TODO(QuestMgr): StartGame()
-
-  // TODO(MatchGameMgr): StartGame()
 
   // TODO(SubscriptionMgr): StartGame()
 
@@ -125,7 +122,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   FacilityMgr::Instance()->StartSwitch(aType);
 
-  // TODO(MatchGameMgr): StartSwitch(aType)
+  MatchGameMgr::Instance()->StartSwitch(aType);
 
   StateMgr::Instance()->StartSwitch(aType);
 
@@ -157,7 +154,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 void AreaMgr::FinishSwitch(AreaType aType) {
   FacilityMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(MatchGameMgr): FinishSwitch(aType)
+  MatchGameMgr::Instance()->FinishSwitch(aType);
 
   InviteMgr::Instance()->FinishSwitch(aType);
 

@@ -56,6 +56,9 @@ class UIEffect : public Effect {
   bool IsUIEffect() const override { return true; }
 };
 
+/// The UI effect of a won ingredient.
+class IngredientTakenEffect : public UIEffect {};
+
 /// Plays the particle systems below it. It stays shown until it is stopped.
 class ParticleEffect : public Effect {
  public:

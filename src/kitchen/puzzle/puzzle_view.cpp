@@ -1,0 +1,171 @@
+#include "kitchen/puzzle/puzzle_view.h"
+
+#include "engine/ui/canvas.h"
+#include "kitchen/puzzle/ingredient_counters.h"
+#include "kitchen/puzzle/item_focus.h"
+#include "kitchen/puzzle/match_game_canvas.h"
+#include "kitchen/puzzle/match_game_catalogue.h"
+#include "kitchen/puzzle/puzzle_entry.h"
+#include "kitchen/puzzle/puzzle_recipe_panel.h"
+#include "kitchen/puzzle/turn_panel.h"
+#include "kitchen/recipes/recipe_catalogue.h"
+#include "ui_kit/kit.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr Color kLacking = Color::Hex(0xD9534F);
+constexpr Color kEnough = Color::Hex(0x4C8F3F);
+
+// A tablet shows this canvas at three quarters of its size, so its letters are large.
+const Spot kTurnPanel = On(Anchor::center, {0, 830}, {330, 116});
+const Spot kRecipePanel = On(Anchor::center, {0, 282}, {850, 256});
+const Spot kCounters = On(Anchor::center, {0, 86}, {960, 100});
+
+size_t LongestRecipeCost() {
+  size_t longest = 0;
+  for (const MenuType type : {MenuType::bread, MenuType::coffee}) {
+    for (const RecipeData& recipe : RecipeLoader::Instance().GetRecipeDatas(type)) {
+      longest = std::max(longest, recipe.unlockIngredients.size());
+    }
+  }
+  return longest;
+}
+
+MatchGameTurnPanel& BuildTurnPanel(Node& canvas) {
+  Node& box = Box(canvas, "TurnPanel", kTurnPanel);
+  auto& panel = box.Add<MatchGameTurnPanel>();
+
+  panel.timerObj = &Pill(box, "Timer", On(Anchor::bottom, {0, -26}, {270, 72}));
+  Picture(*panel.timerObj, "Icon", At(Anchor::left, {18, -2}, {44, 44}), "icons/clock");
+  panel.timeText = &Text(*panel.timerObj, "TimeText", Fill({62, 10, 104, 4}), Right(Inked(38)));
+  Caption(*panel.timerObj, "Unit", Fill({172, 10, 12, 4}), "word_sec_unit",
+          Left(Inked(34, kFadedInk)));
+
+  Node& plate = Plate(box, "Turns", Fill(), kCream);
+  Picture(plate, "Icon", At(Anchor::left, {20, 0}, {92, 92}), "icons/turn");
+  Caption(plate, "Title", At(Anchor::topRight, {-16, -8}, {200, 44}), "word_turns",
+          Inked(32, kFadedInk));
+  panel.countText =
+      &Text(plate, "CountText", At(Anchor::bottomRight, {-16, 4}, {200, 76}), Inked(58));
+
+  const Spot start = On(Anchor::right, {56, -40}, {110, 80});
+  panel.startRectTr = &Box(box, "TurnUpStart", start);
+  panel.endRectTr = &Box(box, "TurnUpEnd", On(Anchor::right, {56, 30}, {110, 80}));
+  panel.turnUpText = &Text(box, "TurnUpText", start, Outlined(60)).SetText("+1");
+  return panel;
+}
+
+MatchGameHavingIngredientStatePanel& BuildCounter(Node& row, size_t number) {
+  Node& plate = Plate(row, fmt::format("Counter{}", number), Size(182, 92), kCream);
+  auto& counter = plate.Add<MatchGameHavingIngredientStatePanel>();
+  counter.thumImg = &Picture(plate, "Thum", At(Anchor::left, {8, 0}, {72, 72}));
+  counter.countText = &Text(plate, "CountText", Fill({78, 8, 10, 8}), Inked(42));
+  return counter;
+}
+
+/// A row of "have/need" cells.
+std::vector<MatchGameRequestIngredientPanel*> BuildCost(Node& row) {
+  std::vector<MatchGameRequestIngredientPanel*> cells;
+  for (size_t i = 0; i < LongestRecipeCost(); ++i) {
+    Node& inset = Inset(row, fmt::format("Need{}", i), Size(146, 138));
+    auto& cell = inset.Add<MatchGameRequestIngredientPanel>();
+    cell.thumImg = &Picture(inset, "Thum", At(Anchor::top, {0, -6}, {80, 80}));
+    cell.countText = &Text(inset, "CountText", Dock(Edge::bottom, 50, 3), Inked(36));
+    cell.lackIngredientColor = kLacking;
+    cell.enoughIngredientColor = kEnough;
+    cells.push_back(&cell);
+  }
+  return cells;
+}
+
+MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
+  Node& card = Card(canvas, "RecipePanel", kRecipePanel);
+  auto& panel = card.Add<MatchGameRecipePanel>();
+  const Spot details = Fill({214, 88, 22, 28});
+
+  panel.recipeImg = &Medallion(card, "Menu", At(Anchor::left, {22, 6}, {184, 184}));
+  panel.nameText = &Text(card, "NameText", Dock(Edge::top, 70, {214, 14, 22, 0}), Inked(44));
+  panel.lockFollowText = &Text(card, "SourceText", details, Inked(38, kFadedInk));
+  panel.ingredientInfoPanelObj = &Row(card, "Cost", details, 8);
+  panel.requestIngPanels = BuildCost(*panel.ingredientInfoPanelObj);
+  // TODO(RecipeMakingTimePanel): panel.makingTimePanel, in details
+
+  const Amount done =
+      IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kEnough));
+  Translate(done.text, "word_on_the_menu");
+  panel.completeIconObj = &done.node;
+
+  const Btn make = TextButton(card, "MakeRecipeBtn", At(Anchor::bottomLeft, {14, 8}, {198, 100}),
+                              Tone::green, "word_make");
+  Pulse(make.node, 0.04f);
+  panel.makeRecipeBtn = &make.node.Add<MatchGameMakeRecipeBtn>();
+  make.Calls(*panel.makeRecipeBtn, &MatchGameMakeRecipeBtn::OnClickedBtn);
+
+  const Btn open = TextButton(card, "OpenRecipeBtn", On(Anchor::center, {96, -30}, {440, 116}),
+                              Tone::yellow, "word_open_new_recipe");
+  Pulse(open.node, 0.04f);
+  panel.openRecipeBtn = &open.node.Add<MatchGameOpenRecipeBtn>();
+  open.Calls(*panel.openRecipeBtn, &MatchGameOpenRecipeBtn::OnClickedBtn);
+
+  Button& previous =
+      ArrowButton(card, "PreBtn", On(Anchor::left, {-56, 0}, {100, 100}), Edge::left);
+  Button& next = ArrowButton(card, "NextBtn", On(Anchor::right, {56, 0}, {100, 100}), Edge::right);
+  panel.preBtnObj = &previous.OnTap([&panel] { panel.OnClickedPreBtn(); }).GetNode();
+  panel.nextBtnObj = &next.OnTap([&panel] { panel.OnClickedNextBtn(); }).GetNode();
+  return panel;
+}
+
+}  // namespace
+
+size_t MostIngredientsInAPuzzle() {
+  size_t most = 0;
+  for (const MatchGameType type : EnumValues<MatchGameType>()) {
+    const MatchGameData* puzzle = MatchGameLoader::Instance().GetMatchGameData(type);
+    if (puzzle) most = std::max(most, puzzle->matchGameItemDatas.size());
+  }
+  return most;
+}
+
+MatchGameWorldCanvas& BuildPuzzleWorldCanvas(Node& area) {
+  Node& node = AddCanvas(area, "MatchGameWorldCanvas", CanvasKind::world);
+  auto& canvas = node.Add<MatchGameWorldCanvas>();
+  canvas.turnPanel = &BuildTurnPanel(node);
+  canvas.matchGameRecipePanel = &BuildRecipePanel(node);
+
+  Node& counters = Row(node, "Counters", kCounters, 10);
+  for (size_t i = 0; i < MostIngredientsInAPuzzle(); ++i) {
+    canvas.havingIngredientStatePanels.push_back(&BuildCounter(counters, i));
+  }
+
+  const Spot besideTurns = On(Anchor::center, {-240, 830}, {112, 112});
+  canvas.doubleChanceObj =
+      &Picture(node, "DoublePick", besideTurns, "puzzle/ad_double_pick").GetNode();
+  Pulse(*canvas.doubleChanceObj);
+  return canvas;
+}
+
+MatchGameTargetRecipePanel& BuildTargetRecipePanel(Node& parent, const Spot& spot) {
+  Node& card = Card(parent, "TargetRecipePanel", spot);
+  auto& panel = card.Add<MatchGameTargetRecipePanel>();
+  panel.recipeImg = &Medallion(card, "Recipe", At(Anchor::left, {22, 6}, {184, 184}));
+  panel.unlockPanels = BuildCost(Row(card, "Cost", Fill({214, 20, 22, 28}), 8));
+  return panel;
+}
+
+MatchGameOpenBtn& BuildMatchGameOpenBtn(Node& parent, std::string name, const Spot& spot,
+                                        MatchGameType type, AreaType from) {
+  const Btn tile = TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type));
+  auto& button = tile.node.Add<MatchGameOpenBtn>(type, from);
+  button.InitBtn();
+  return button;
+}
+
+MatchGameItemFocus& BuildMatchGameItemFocus(Node& parent) {
+  Button& area = TapArea(parent, "ItemFocus", kit::Square(126));
+  Pulse(Picture(area.GetNode(), "Frame", Fill(), "puzzle/focus").GetNode());
+  auto& focus = area.GetNode().Add<MatchGameItemFocus>();
+  focus.button = &area;
+  return focus;
+}
