@@ -13,7 +13,9 @@
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
 #include "services/notifications/notification_mgr.h"
+#include "shop/interiors/interior_view.h"
 #include "world/orders/order_view.h"
+#include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
 
@@ -33,6 +35,7 @@ void BuildBakeryScene(Node& scene) {
   // The world.
   BuildWorld(scene);
   BuildWealth(scene);
+  BuildTips(scene);
 
   // Characters.
   BuildCustomers(scene);
@@ -42,6 +45,8 @@ void BuildBakeryScene(Node& scene) {
   BuildPuzzle(scene);
 
   // The shop.
+  BuildInteriorManagement(scene);
+  BuildInteriorInfo(scene);
 
   // Progression.
   BuildUnlockAnnouncements(scene);

@@ -11,6 +11,7 @@
 #include "services/analytics/analytics.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/benefits/benefit_mgr.h"
+#include "world/tips/tip_mgr.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void UserInteriorLoader::SetUpInterior(FacilityType f, InteriorPlaceType p,
 
 void UserInteriorLoader::SetUpInterior(UserInteriorState& state) {
   if (!PutInPlace(state)) return;
-  // TODO(TipMgr): if there is one, UpdateGame()
+  if (TipMgr* tips = TipMgr::Instance()) tips->UpdateGame();
 }
 
 bool UserInteriorLoader::PutInPlace(UserInteriorState& state) {

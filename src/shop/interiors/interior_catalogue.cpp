@@ -5,6 +5,7 @@
 #include "core/save/save_loader.h"
 #include "core/tables/lookup.h"
 #include "core/tables/table.h"
+#include "core/text/text_loader.h"
 #include "engine/base/strings.h"
 #include "world/facilities/facility_catalogue.h"
 
@@ -43,6 +44,10 @@ const InteriorProductData* FindOffer(const InteriorSetting& setting, InteriorPla
 }
 
 }  // namespace
+
+std::string InteriorProductData::GetName() const {
+  return TextLoader::Instance().GetText(interiorKey + "_name");
+}
 
 bool ChairUnlockInfo::TryUnlock() const {
   SaveLoader& save = SaveLoader::Instance();

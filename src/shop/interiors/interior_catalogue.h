@@ -46,6 +46,9 @@ struct InteriorProductData {
   UnlockConditionData unlockConditionData;
   RECORD_FIELDS(facilityType, placeType, interiorType, interiorKey, sortingOrder, currency, price,
                 follow);
+
+  /// The design's name in the player's language.
+  std::string GetName() const;
 };
 
 struct InteriorProductGroupData {

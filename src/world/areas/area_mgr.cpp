@@ -10,11 +10,14 @@
 #include "engine/scene/scenes.h"
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
+#include "shop/interiors/interior_mgr.h"
 #include "world/areas/area.h"
+#include "world/benefits/benefit_mgr.h"
 #include "world/camera/camera_mgr.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/invites/invite_mgr.h"
 #include "world/orders/take_away_mgr.h"
+#include "world/tips/tip_mgr.h"
 #include "world/wealth/wealth_mgr.h"
 
 void AreaMgr::Awake() {
@@ -60,7 +63,7 @@ void AreaMgr::StartGame() {
 
   WealthMgr::Instance()->StartGame();
 
-  // TODO(InteriorMgr): StartGame()
+  InteriorMgr::Instance()->StartGame();
 
   // TODO(RudeCustomerMgr): StartGame()
 
@@ -88,7 +91,7 @@ void AreaMgr::StartGame() {
 
   // TODO(RecipeInfoMgr): StartGame()
 
-  // TODO(BenefitMgr): UpdateBenefit()
+  BenefitMgr::Instance()->UpdateBenefit();
 
   MainUIMgr::Instance()->StartGame();
 
@@ -109,16 +112,12 @@ void AreaMgr::StartGame() {
   };
   TutorialMgr::Instance()->StartTutorial(TutorialType::start_game, openDailyReward);
 
-  // TODO(TipMgr): StartGame()
+  TipMgr::Instance()->StartGame();
 }
 
 void AreaMgr::StartSwitch(AreaType aType) {
   curAreaType = aType;
   InviteMgr::Instance()->StartSwitch(aType);
-
-  // TODO(InteriorMgr): StartSwitch(aType)
-
-  // TODO(EffectMgr): StartSwitch(aType)
 
   FacilityMgr::Instance()->StartSwitch(aType);
 
@@ -130,7 +129,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   // TODO(BookMgr): StartSwitch(aType)
 
-  // TODO(TipMgr): StartSwitch(aType)
+  TipMgr::Instance()->StartSwitch(aType);
 
   // TODO(IngredientMgr): StartSwitch(aType)
 
@@ -158,15 +157,9 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   InviteMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(InteriorMgr): FinishSwitch(aType)
-
-  // TODO(EffectMgr): FinishSwitch(aType)
-
   // TODO(EmployMgr): FinishSwitch(aType)
 
   // TODO(BookMgr): FinishSwitch(aType)
-
-  // TODO(TipMgr): FinishSwitch(aType)
 
   // TODO(IngredientMgr): FinishSwitch(aType)
 

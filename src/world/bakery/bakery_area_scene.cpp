@@ -14,6 +14,8 @@
 #include "world/facilities/facility_scene.h"
 #include "world/facilities/waiting_state_panel.h"
 #include "world/furniture/furniture_scene.h"
+#include "world/tips/tip_case_place.h"
+#include "world/tips/tip_view.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void BuildTableSlot(Node& root, InteriorPlaceType slot, Vec2 position) {
   Block(node, {-1.45f, -0.15f}, {1.45f, 0.65f});
 }
 
-void BuildFurniture(Node& root) {
+void BuildFurniture(Node& root, Node& worldCanvas) {
   using Slot = InteriorPlaceType;
   BuildTableSlot(root, Slot::table_0, {-2.8f, -1.7f});
   BuildTableSlot(root, Slot::table_1, {2.8f, -1.7f});
@@ -52,8 +54,8 @@ void BuildFurniture(Node& root) {
 
   BuildSlot<ShowcasePlace>(root, kBakery, Slot::showcase, {0, 2.35f});
   Block(root, {-2.15f, 2.2f}, {2.15f, 4.1f});
-  // TODO(TipCasePlace): BuildSlot<TipCasePlace>, with its label at WorldSpot({-2.75f, 4.2f}, ...)
-  BuildSlot(root, kBakery, Slot::tipcase, {-2.75f, 2.35f});
+  BuildSlot<TipCasePlace>(root, kBakery, Slot::tipcase, {-2.75f, 2.35f}).tipStatePanel =
+      &BuildTipLabel(worldCanvas, "BakeryTip", {-2.75f, 4.3f});
   Block(root, {-3.25f, 2.2f}, {-2.25f, 2.7f});
   BuildSlot(root, kBakery, Slot::t_corner, {-3.95f, 3.65f});
   Block(root, {-4.8f, 3.45f}, {-3.3f, 4.1f});
@@ -121,7 +123,7 @@ void BuildBakeryArea(Node& scene) {
   facility.worldCanvas = &worldCanvas.Add<FacilityWorldCanvas>();
 
   BuildRoom(root);
-  BuildFurniture(root);
+  BuildFurniture(root, worldCanvas);
   BuildWaypoints(root, worldCanvas);
   BuildLandingPoints(facility, {{0.6f, 0.3f},
                                 {0.6f, -1.0f},

@@ -3,6 +3,7 @@
 #include "core/hud/currency_bar.h"
 #include "core/player/user_subscription_loader.h"
 #include "shop/boosters/subscription_category.h"
+#include "world/invites/invite_mgr.h"
 #include "world/orders/order_mgr.h"
 #include "world/wealth/wealth_mgr.h"
 
@@ -23,7 +24,7 @@ void BenefitMgr::UpdateBenefit() {
   benefitState.activeSubscriptionAutoOrder = IsRunning(sub_auto_accept_order);
   benefitState.activeSubscriptionAutoGoldPick = IsRunning(sub_auto_gold_pick);
 
-  // TODO(InviteMgr): UpdateGame()
+  InviteMgr::Instance()->UpdateGame();
   StateMgr::Instance()->stateCanvas->goldPanel->UpdatePanel();
   WealthMgr::Instance()->UpdateMgr();
   if (OrderMgr* orders = OrderMgr::Instance()) orders->UpdateMgr();

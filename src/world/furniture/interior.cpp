@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "shop/interiors/interior_catalogue.h"
+#include "world/tips/tip_mgr.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void BaseInterior::ShowPurchasedEffect() {
 
 void TipCaseInterior::SetUpInterior() {
   BaseInterior::SetUpInterior();
-  // TODO(TipMgr): UpdateGame()
+  TipMgr::Instance()->UpdateGame();
 }
 
 void TipCaseInterior::PlayEffect() { anim->SetTrigger("active"); }

@@ -12,6 +12,8 @@
 #include "world/garden/coffee_machine.h"
 #include "world/garden/garden_mgr.h"
 #include "world/garden/sale_sign.h"
+#include "world/tips/tip_case_place.h"
+#include "world/tips/tip_view.h"
 
 namespace {
 
@@ -59,11 +61,10 @@ void BuildCoffeeStall(Node& root, Node& worldCanvas) {
   machine.statePanel->progressText = &bar.text;
 }
 
-void BuildFurniture(Node& root) {
+void BuildFurniture(Node& root, Node& worldCanvas) {
   using Slot = InteriorPlaceType;
-  // TODO(G_TipcasePlace): BuildSlot<G_TipcasePlace>, with its label at WorldSpot({-2.9f, 4.45f},
-  // ...)
-  BuildSlot(root, kGarden, Slot::g_tipcase, {-2.9f, 2.5f});
+  BuildSlot<G_TipcasePlace>(root, kGarden, Slot::g_tipcase, {-2.9f, 2.5f}).tipStatePanel =
+      &BuildTipLabel(worldCanvas, "GardenTip", {-2.9f, 4.45f});
   Block(root, {-3.5f, 2.3f}, {-2.3f, 2.8f});
 
   // Seats are blocked further behind than in front, so that nobody sits down through a backrest.
@@ -122,7 +123,7 @@ void BuildGardenArea(Node& scene) {
 
   BuildTerrace(root);
   BuildCoffeeStall(root, worldCanvas.GetNode());
-  BuildFurniture(root);
+  BuildFurniture(root, worldCanvas.GetNode());
   BuildWaypoints(root, mgr);
   BuildLandingPoints(facility,
                      {{1.5f, 1.2f}, {3.4f, -0.7f}, {2.4f, -1.0f}, {1.0f, -2.5f}, {1.2f, -3.6f}});

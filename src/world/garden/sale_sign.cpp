@@ -4,6 +4,7 @@
 #include "core/sound/sound_mgr.h"
 #include "shop/prices/price_btn.h"
 #include "world/areas/area_mgr.h"
+#include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/facilities/facility_mgr.h"
 
@@ -29,5 +30,5 @@ void FacilitySaleSignPanel::Purchase() {
   UserFacilityLoader::Instance().AddFacility(FacilityType::garden, true);
   AreaMgr::Instance()->UpdateGame();
   FacilityMgr::Instance()->UpdateGame();
-  // TODO(BenefitMgr): UpdateBenefit()
+  RefreshBenefits();
 }

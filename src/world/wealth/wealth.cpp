@@ -11,6 +11,7 @@
 #include "engine/scene/tween.h"
 #include "progression/quests/quest_mission_type.h"
 #include "world/benefits/benefit_state.h"
+#include "world/facilities/facility_mgr.h"
 #include "world/wealth/wealth_counters.h"
 #include "world/wealth/wealth_mgr.h"
 
@@ -67,7 +68,7 @@ void Gold::Collect() {
 
   if (!WealthMgr::Instance()->IsFloorInView()) {
     RefreshCounter(wealthType);
-  } else if (facilitType == FacilityType::bakery) {  // TODO(FacilityMgr): == curFacilityType
+  } else if (facilitType == FacilityMgr::Instance()->curFacilityType) {
     PlaySound(SoundEffectName::pick_wealth);
     FlyToCounter();
   } else {

@@ -13,8 +13,11 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_state.h"
 #include "world/effects/effect_mgr.h"
+#include "world/facilities/facility.h"
+#include "world/facilities/facility_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 #include "world/wealth/hover_ui.h"
 #include "world/wealth/wealth_counters.h"
@@ -37,9 +40,13 @@ T* TakeFrom(std::map<WealthType, Pool<T>>& pools, WealthType type) {
   return pool == pools.end() ? nullptr : &pool->second.Take();
 }
 
-Vec2 NearestDropSpot([[maybe_unused]] FacilityType fType, Vec2 point) {
-  // TODO(FacilityMgr): the nearest of the facility's wealthDropPositions
-  return point;
+Vec2 NearestDropSpot(FacilityType fType, Vec2 point) {
+  const Facility* facility = FacilityMgr::Instance()->GetFacility(fType);
+  if (!facility || facility->wealthDropPositions.empty()) return point;
+  const auto distance = [point](const WealthDropPosition* spot) {
+    return Distance(spot->Position(), point);
+  };
+  return std::ranges::min(facility->wealthDropPositions, {}, distance)->Position();
 }
 
 UIDestinationType DestinationOf(WealthType type) {
@@ -128,7 +135,8 @@ void WealthMgr::Pick(Wealth& wealth) {
 }
 
 bool WealthMgr::CheckAbleToShowWealthUIEffect() const {
-  return true;  // TODO(AreaMgr): curAreaType is bakery or garden
+  const AreaType area = AreaMgr::Instance()->curAreaType;
+  return area == AreaType::bakery || area == AreaType::garden;
 }
 
 bool WealthMgr::IsFloorInView() const {

@@ -45,7 +45,5 @@ const Habit kPickUpMoney("pick up money", Priority::serve, [](Player& player) {
   return false;
 });
 
-// TODO(TipMgr): a habit that collects the tips
-
 }  // namespace
 }  // namespace playtest

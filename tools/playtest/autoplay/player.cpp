@@ -6,6 +6,9 @@
 
 #include "engine/base/clocks.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_queries.h"
 #include "playtest/command.h"
 #include "playtest/hand.h"
 #include "world/areas/area_mgr.h"
@@ -64,6 +67,21 @@ bool Player::TapSoon(std::string_view name, double seconds) {
   if (!WaitUntil([name] { return ReachablePoint(name).has_value(); }, seconds)) return false;
   Wait(kSettleSec);
   return Tap(name);
+}
+
+void Player::ScrollTo(std::string_view name) {
+  constexpr int kMostDrags = 12;
+  for (int drags = 0; drags < kMostDrags; ++drags) {
+    const std::vector<Node*> found = FindShown(name);
+    const ScrollView* view = found.empty() ? nullptr : found.front()->FindInParents<ScrollView>();
+    if (!view) return;
+    const Rect window = view->RectTr().ScreenRect();
+    const Vec2 target = ScreenRectOf(*found.front()).Center();
+    if (window.Contains(target)) return;
+    const Vec2 reach = window.Size() * 0.45f;
+    Drag(session_, window.Center(), glm::clamp(window.Center() - target, -reach, reach));
+    Wait(kIdleSec);
+  }
 }
 
 bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {

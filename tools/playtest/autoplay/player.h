@@ -26,6 +26,8 @@ class Player {
   void TapAt(Vec2 screenPoint);
   /// For what a tap has just opened: gives it a moment to come within reach.
   bool TapSoon(std::string_view name, double seconds = 2);
+  /// Drags the list around a shown node until the node is in view.
+  void ScrollTo(std::string_view name);
   void Wait(double seconds) { session_.RunSeconds(seconds); }
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 

@@ -1,0 +1,89 @@
+#include "world/tips/tip_canvas.h"
+
+#include "characters/experts/expert_catalogue.h"
+#include "core/player/user_expert_loader.h"
+#include "core/sound/sound_mgr.h"
+#include "core/text/number_loader.h"
+#include "core/text/text_loader.h"
+#include "engine/base/saturate.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "progression/quests/quest_catalogue.h"
+#include "services/ads/ad_mgr.h"
+#include "world/benefits/benefit_state.h"
+#include "world/tips/tip_mgr.h"
+#include "world/wealth/currency_catalogue.h"
+
+namespace {
+
+int BonusPercent(const ExpertData& expert, int lv) {
+  const float perLevel = NumberLoader::FloatParse(expert.upgradeValue);
+  return RoundToInt(NumberLoader::FloatParse(expert.initValue) +
+                    perLevel * (static_cast<float>(lv) - 1));
+}
+
+}  // namespace
+
+void TipInfoContainer::UpdatePanel() {
+  const BenefitState& benefits = CurrentBenefits();
+  capacityText->SetText(CurrencyLoader::ConvertPrice(benefits.GetMaxTipCapacity(facilityType)));
+  goldPerMinText->SetText("+" + std::to_string(benefits.GetMinPerGoldValue()));
+}
+
+void GoldPerMinBuffDisplayPanel::UpdatePanel() {
+  const UserExpertState* state =
+      UserExpertLoader::Instance().GetSetUpUserExpertState(ExpertType::gold_per_min_buff);
+  const ExpertData* expert = state ? state->expertData() : nullptr;
+  SetActive(expert != nullptr);
+  if (!expert) return;
+
+  expertImg->SetSprite(expert->thum);
+  buffStateText->SetText(Format(TextLoader::Instance().GetText("message_gold_buff_bonus_tip"),
+                                std::to_string(BonusPercent(*expert, state->lv)) + "%"));
+  if (!expert->expertAnims.empty()) {
+    anim->Play(AnimationClip{.frames = expert->expertAnims.front().sprites});
+  }
+}
+
+void TipCanvas::OpenTip(const TipState& state) {
+  SetActive(true);
+  curTipState = &state;
+  infoContainer->facilityType = state.facilityType;
+  SetTip(state.stackedTip);
+  UpdateCanvas();
+}
+
+void TipCanvas::SetTip(int tip) {
+  if (!IsActive()) return;
+  curDisplaytip = tip;
+  tipText->SetText("<size=70><sprite=1></size> " + CurrencyLoader::ConvertPrice(tip));
+}
+
+void TipCanvas::UpdateCanvas() {
+  if (!IsActive() || !curTipState) return;
+  infoContainer->UpdatePanel();
+  goldPerMinBuffDisplayPanel->UpdatePanel();
+}
+
+void TipCanvas::OnClickedClose() {
+  PlayClick();
+  CloseTip();
+}
+
+void TipCanvas::OnClickedReceiveTip() {
+  TipMgr::Instance()->ReceiveTip(curTipState->facilityType, curDisplaytip);
+  CloseTip();
+}
+
+void TipCanvas::OnClickedReceiveTipAd() {
+  const auto onAnswer = [this, fType = curTipState->facilityType,
+                         tip = curDisplaytip](bool watched) {
+    if (!watched) return;
+    QuestLoader::Instance().AddMission(QuestMissionType::show_ad_count);
+    TipMgr::Instance()->ReceiveTipAd(fType, tip);
+    CloseTip();
+  };
+  AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::Tip_ad2x, {*this, onAnswer});
+}
