@@ -2,6 +2,7 @@
 #include "characters/customers/customer_mgr.h"
 #include "engine/scene/node.h"
 #include "playtest/command.h"
+#include "world/wealth/wealth_mgr.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,15 @@ const Command kExpectNobodyStuck("expect-nobody-stuck", [](Session& session, con
   const Customer& stuck = *staying.front();
   throw Failure("{} is stuck in the {}, {}", stuck.GetNode().Name(), stuck.curFacilitType,
                 stuck.customerState);
+});
+
+const Command kUntilPaid("until-paid SECONDS", [](Session& session, const Arguments& arguments) {
+  const WealthMgr* wealth = WealthMgr::Instance();
+  if (!wealth) throw Failure("nobody pays outside the bakery scene");
+  const int before = wealth->spawnedWealth();
+  if (!session.RunUntil([&] { return wealth->spawnedWealth() > before; }, arguments.Seconds(0))) {
+    throw Failure("no money was dropped");
+  }
 });
 
 }  // namespace
