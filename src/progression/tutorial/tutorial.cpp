@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial_mgr.h"
+#include "services/analytics/analytics.h"
 
 void TutorialStep::InitStep(Tutorial& t, int order) {
   tutorial = &t;
@@ -9,13 +10,19 @@ void TutorialStep::InitStep(Tutorial& t, int order) {
 }
 
 void TutorialStep::StartStep() {
-  // TODO(AnalyticsHelper): EventLog("tutorialStep", "tutorialType", "tutorialStepType", "order")
-  // TODO(AnalyticsSender): custom event "tutorial_step", then funnel Tutorial / Start
+  const std::string type = NameOf(tutorial->tutorialType);
+  AnalyticsHelper::EventLog("tutorialStep", {{"tutorialType", type},
+                                             {"tutorialStepType", typeid(*this).name()},
+                                             {"order", std::to_string(stepOrder)},
+                                             AnalyticsHelper::Retention()});
+  AnalyticsSender::CustomEvent().Send("tutorial_step", {{"type", type}},
+                                      {{"tutorial_id", stepOrder}});
+  SendTutorialFunnel(EFunnelAction::Start, fmt::format("{}_{}", type, stepOrder));
 }
 
 void TutorialStep::EndStep() {
   if (tutorial->curTutorialStep != this) return;
-  // TODO(AnalyticsSender): funnel Tutorial / End
+  SendTutorialFunnel(EFunnelAction::End, fmt::format("{}_{}", tutorial->tutorialType, stepOrder));
   tutorial->NextStep();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial.h"
 #include "progression/tutorial/tutorial_canvas.h"
+#include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_mgr.h"
 
@@ -36,8 +37,10 @@ Tutorial* TutorialMgr::FindUnfinished(TutorialType type) const {
 }
 
 void TutorialMgr::Begin(Tutorial& tutorial, Action callback) {
-  // TODO(AnalyticsSender): for start_game, funnel Tutorial / Start "Starttutorial"
-  // TODO(AnalyticsHelper): EventLog("startTutorial", "retetion", "type")
+  const TutorialType type = tutorial.tutorialType;
+  if (type == TutorialType::start_game) SendTutorialFunnel(EFunnelAction::Start, "Starttutorial");
+  AnalyticsHelper::EventLog("startTutorial",
+                            {AnalyticsHelper::Retention(), {"type", NameOf(type)}});
   endCallback = std::move(callback);
   curTutorial = &tutorial;
   // Before the first step: steps that all end at once finish the tutorial inside this call.
@@ -50,9 +53,10 @@ void TutorialMgr::FinishTutorial() {
   if (!curTutorial) return;
   const TutorialType type = curTutorial->tutorialType;
   SaveLoader::Instance().SetBool(TutorialDoneKey(type), true);
-  // TODO(AnalyticsSender): for start_game, funnel Tutorial / End "Starttutorial"
-  // TODO(AnalyticsHelper): EventLog("finishTutorial", "retetion", "type")
-  // TODO(AnalyticsSender): for start_game, custom event "tutorial_complete"
+  if (type == TutorialType::start_game) SendTutorialFunnel(EFunnelAction::End, "Starttutorial");
+  AnalyticsHelper::EventLog("finishTutorial",
+                            {AnalyticsHelper::Retention(), {"type", NameOf(type)}});
+  if (type == TutorialType::start_game) AnalyticsSender::CustomEvent().Send("tutorial_complete");
   isTutorialing = false;
   curTutorial = nullptr;
   RefreshBenefits();

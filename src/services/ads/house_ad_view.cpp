@@ -22,7 +22,7 @@ HouseAd& BuildHouseAd(Node& parent) {
   ad.countingObj = &Box(foot, "Counting");
   const Bar bar = ProgressBar(*ad.countingObj, "Countdown", At(Anchor::top, {0, -10}, {620, 64}));
   ad.progress = &bar.fill;
-  ad.secondsText = &bar.text;
+  ad.secondsText = &Text(bar.node, "Seconds", Square(96), kTitle);
   Caption(*ad.countingObj, "Hint", Dock(Edge::bottom, 84), "house_ad_wait", kNote);
 
   ad.watchedObj = &TextButton(foot, "DoneBtn", Size(560, 140), Tone::green, "house_ad_done")
