@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_queries.h"
-#include "ui_kit/motion.h"
+#include "ui_kit/panel_open_effect.h"
 
 namespace kit {
 namespace {
@@ -32,7 +32,7 @@ class EscapeKey : public Component {
 /// Adds the ribbon and the close button to a panel.
 Frame Decorate(Node& panel, Node& body, Button& backdrop, std::string titleKey) {
   panel.Add<Image>("ui/window");
-  PopIn(panel);
+  panel.Add<PanelOpenEffect>();
 
   const Spot top = On(Anchor::top, {0, -2}, {600, 124});
   Node& ribbon = Floating(Picture(panel, "Ribbon", top, Face(Tone::red)).GetNode());

@@ -82,7 +82,7 @@ Kind& BuildValueText(Node& parent, Color color) {
                   .speed = {260, 420},
                   .gravity = {0, -700},
                   .drag = 3,
-                  .size = {30, 48},
+                  .size = {48, 76},
                   .endScale = 0.4f})
       .playOnEnable = true;
 

@@ -62,7 +62,7 @@ const Habit kBuyGarden("buy a garden", Priority::errand, [](Player& player) {
     return false;
   }
   return PriceData(garden->currency, garden->value).CanPay() &&
-         OpenPage(player, FacilityType::garden) && player.TapSoon("BuyGardenBtn");
+         OpenPage(player, FacilityType::garden) && player.TapSoon("ForSale/BuyGardenBtn");
 });
 
 }  // namespace
