@@ -57,7 +57,8 @@ TEST_F(InteriorScreensTest, ABetterTableSendsItsDinerAwayBringsAChairAndBounces)
 
 TEST_F(InteriorScreensTest, AYesThatComesTooLateNeitherChargesNorGrants) {
   UserInteriorLoader& owned = UserInteriorLoader::Instance();
-  const auto& offer = *InteriorLoader::Instance().GetInteriorProductData(InteriorPlaceType::table_1, 0);
+  const auto& offer =
+      *InteriorLoader::Instance().GetInteriorProductData(InteriorPlaceType::table_1, 0);
   Play("tap InteriorBtn\n tap Slot_table_1\n tap Offer_table_rustic/BuyBtn");
   Purse() = 1;
   Play("tap YesBtn\n tap LackCurrencyPopup/Window/CloseBtn");
@@ -106,7 +107,8 @@ TEST_F(InteriorScreensTest, EveryOfferIsListedAtItsSlotUnderItsName) {
   InteriorInfoMgr& info = *InteriorInfoMgr::Instance();
   for (const InteriorPlaceType slot : EnumValues<InteriorPlaceType>()) {
     for (const auto* offer : InteriorLoader::Instance().GetInteriorProductDatas(slot)) {
-      info.OpenInteriorInfo(*FacilityLoader::Instance().GetInteriorPlaceData(offer->facilityType, slot), offer);
+      info.OpenInteriorInfo(
+          *FacilityLoader::Instance().GetInteriorPlaceData(offer->facilityType, slot), offer);
       Play(fmt::format("expect Offer_{}/Selected", offer->interiorKey));
       EXPECT_NE(offer->GetName(), "") << offer->interiorKey;
     }

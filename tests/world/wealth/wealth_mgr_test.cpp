@@ -1,3 +1,5 @@
+#include "world/wealth/wealth_mgr.h"
+
 #include "core/player/user.h"
 #include "core/player/user_interior_loader.h"
 #include "core/player/user_subscription_loader.h"
@@ -9,7 +11,6 @@
 #include "support/game_test.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/effects/effect_mgr.h"
-#include "world/wealth/wealth_mgr.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ TEST_F(WealthTest, ABurstEndsOnTheTrueTotalAndCallsBackEvenWithoutATarget) {
 }
 
 TEST(WealthBurstTest, SplitsAnAmountIntoAtMostFiftyIcons) {
-  const std::tuple<int, int, int> cases[] = {
-      {0, 0, 1}, {10, 10, 1}, {11, 11, 1}, {100, 25, 4}, {1000, 50, 20}, {INT_MAX, 50, 42949672}};
+  const std::tuple<int, int, int> cases[] = {{0, 0, 1},    {10, 10, 1},    {11, 11, 1},
+                                             {100, 25, 4}, {1000, 50, 20}, {INT_MAX, 50, 42949672}};
   for (const auto& [amount, count, unit] : cases) {
     EXPECT_EQ(WealthBurst::For(amount).count, count) << amount;
     EXPECT_EQ(WealthBurst::For(amount).unit, unit) << amount;
