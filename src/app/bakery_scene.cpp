@@ -9,6 +9,9 @@
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
 #include "kitchen/puzzle/puzzle_view.h"
+#include "progression/daily_reward/daily_reward_mgr.h"
+#include "progression/levels/lv_mgr.h"
+#include "progression/quests/quests_view.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
@@ -49,6 +52,9 @@ void BuildBakeryScene(Node& scene) {
   BuildInteriorInfo(scene);
 
   // Progression.
+  BuildQuests(scene);
+  BuildDailyReward(scene);
+  BuildLevels(scene);
   BuildUnlockAnnouncements(scene);
   scene.AddChild("TutorialMgr").Add<TutorialMgr>();
 

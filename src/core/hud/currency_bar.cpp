@@ -7,6 +7,7 @@
 #include "engine/graphics/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "progression/levels/lv_mgr.h"
 #include "world/areas/area_type.h"
 #include "world/wealth/currency_catalogue.h"
 
@@ -42,7 +43,7 @@ void FollowerPanel::UpdatePanel() {
 
 void FollowerPanel::OnClicked() {
   PlayClick();
-  // TODO(LvInfoMgr): open the level information screen.
+  LvMgr::Instance()->OpenLvInfoCanvas();
 }
 
 void StateCanvas::InitCanvas() {

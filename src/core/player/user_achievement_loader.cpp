@@ -1,9 +1,12 @@
 #include "core/player/user_achievement_loader.h"
 
+#include "core/events/red_dot_mgr.h"
 #include "core/player/user.h"
 #include "core/save/stored_records.h"
 #include "engine/base/saturate.h"
 #include "progression/achievements/achievement_catalogue.h"
+#include "progression/quests/quest_mgr.h"
+#include "progression/quests/quest_window.h"
 
 namespace {
 
@@ -68,9 +71,10 @@ void UserAchievementLoader::AddAchievement(QuestMissionType type, int c,
   }
   state->count = SaturatingAdd(state->count, c);
   SaveData();
-  if (state->CheckAbleToClear()) {
-    // TODO(QuestMgr): light the badges below only while its questCanvas is hidden
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, ...) for quest and quest_achievement
+  const QuestMgr* screens = QuestMgr::Instance();
+  if (screens && !screens->questCanvas->IsShown() && state->CheckAbleToClear()) {
+    SetRedDot(RedDotCategory::quest, true);
+    SetRedDot(RedDotCategory::quest_achievement, true);
   }
   endCallback(CallbackResult::success);
 }

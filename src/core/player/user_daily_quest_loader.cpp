@@ -1,5 +1,6 @@
 #include "core/player/user_daily_quest_loader.h"
 
+#include "core/events/red_dot_mgr.h"
 #include "core/player/user.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
@@ -71,7 +72,7 @@ void UserDailyQuestLoader::AddDailyQuest(QuestMissionType type, int c,
   if (!state || state->clear) return endCallback(CallbackResult::fail);
   state->count = SaturatingAdd(state->count, c);
   if (state->CheckAbleToClear() && User::Instance().sceneType == SceneType::main) {
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::quest)
+    SetRedDot(RedDotCategory::quest, true);
   }
   SaveData();
   endCallback(CallbackResult::success);

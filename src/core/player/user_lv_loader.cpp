@@ -1,5 +1,6 @@
 #include "core/player/user_lv_loader.h"
 
+#include "core/hud/currency_bar.h"
 #include "core/player/reward_grants.h"
 #include "core/player/user.h"
 #include "core/save/save_loader.h"
@@ -7,6 +8,7 @@
 #include "engine/base/saturate.h"
 #include "framework/core/inapp_review.h"
 #include "progression/levels/lv_catalogue.h"
+#include "progression/levels/lv_mgr.h"
 #include "services/analytics/analytics.h"
 #include "world/areas/area_mgr.h"
 
@@ -50,10 +52,10 @@ void UserLvLoader::CheckLvUp() {
   });
 }
 
-void UserLvLoader::LvUp([[maybe_unused]] const Action& endCallback) {
+void UserLvLoader::LvUp(const Action& endCallback) {
   ++curLv;
-  // TODO(StateMgr): if there is one, redraw its follower panel
-  // TODO(LvMgr): if there is one, OpenLvUpCanvas(endCallback)
+  if (StateMgr* bar = StateMgr::Instance()) bar->stateCanvas->followPanel->UpdatePanel();
+  if (LvMgr* windows = LvMgr::Instance()) windows->OpenLvUpCanvas(endCallback);
   AnalyticsSender::StageEvent().CompleteStage("lv_up", curLv, 0);
   AnalyticsHelper::EventLog("userLvUp",
                             {AnalyticsHelper::Retention(), {"lv", std::to_string(curLv)}});

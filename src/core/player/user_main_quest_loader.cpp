@@ -4,7 +4,10 @@
 #include "core/player/user.h"
 #include "core/tables/packed_value.h"
 #include "engine/base/saturate.h"
+#include "progression/quests/main_quest_btn_panel.h"
 #include "progression/quests/main_quest_catalogue.h"
+#include "progression/quests/main_quest_window.h"
+#include "progression/quests/quest_mgr.h"
 
 namespace {
 
@@ -33,11 +36,7 @@ bool UserMainQuestState::CheckAbleToClear(const MainQuestData* data) const {
   if (!data) data = RowOf(key);
   if (!data) return false;
   switch (data->missionType) {
-    case QuestMissionType::collect_ingredient: {
-      const auto asked = KeyCount::Parse(data->missionValue);
-      return asked && UserIngredientLoader::Instance().GetUserIngredientState(asked->key).count >=
-                          asked->count;
-    }
+    case QuestMissionType::collect_ingredient:
     case QuestMissionType::purchase_interior:
     case QuestMissionType::complete_menu:
     case QuestMissionType::purchase_expert:
@@ -63,6 +62,8 @@ int UserMainQuestState::GetCount(const MainQuestData* data) const {
     case QuestMissionType::purchase_expert: return OwnsWhatIsAsked(*data) ? 1 : 0;
     case QuestMissionType::own_interior_count:
       return UserInteriorLoader::Instance().GetOwnInteriorCount();
+    case QuestMissionType::collect_ingredient:
+      return UserIngredientLoader::Instance().GetUserIngredientState(data->GetTargetKey()).count;
     case QuestMissionType::own_follow: return User::Instance().GetFollow();
     default: return count;
   }
@@ -101,9 +102,9 @@ void UserMainQuestLoader::AddMainQuest(QuestMissionType type, int c,
   UserMainQuestState* state = GetUserMainQuestState();
   if (!state || state->missionType != type) return endCallback(CallbackResult::fail);
   state->count = SaturatingAdd(state->count, c);
-  if (state->CheckAbleToClear()) {
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::main_quest)
-    // TODO(QuestMgr): if there is one, mainQuestBtnPanel->UpdatePanel()
+  if (const QuestMgr* screens = QuestMgr::Instance()) {
+    screens->mainQuestBtnPanel->UpdatePanel();
+    screens->mainQuestCanvas->UpdateCanvas();
   }
   Data().SaveMainQuest();
   endCallback(CallbackResult::success);

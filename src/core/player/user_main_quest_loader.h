@@ -19,7 +19,7 @@ struct UserMainQuestState {
 
   // A null row stands for the record's own.
   bool CheckAbleToClear(const MainQuestData* data = nullptr) const;
-  /// The progress to show.
+  /// The progress: a live figure for what is owned or in stock, else `count`.
   int GetCount(const MainQuestData* data = nullptr) const;
 
   RECORD_FIELDS(key, count, clear);

@@ -14,7 +14,9 @@ void ReadDay(const TableRow& row, DailyRewardData& day) {
 
 std::string DailyRewardData::GetValueText() const {
   switch (rewardType) {
+    // The claim pays plain gold as a multiple of the top price too.
     case RewardType::gold:
+      return RewardData{RewardType::gold_max_menu, rewardValue}.GetValueString();
     case RewardType::gold_max_menu:
     case RewardType::crystal:
     case RewardType::all_ingredient: return RewardData{rewardType, rewardValue}.GetValueString();

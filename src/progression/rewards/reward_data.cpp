@@ -26,6 +26,11 @@ Sprite NewRecipePicture(const std::string& key) {
 
 }  // namespace
 
+bool RewardData::IsCurrency() const {
+  using enum RewardType;
+  return rewardType == gold || rewardType == crystal || rewardType == follow;
+}
+
 int RewardData::GetAmount() const { return ParseInt(rewardValue).value_or(0); }
 
 std::string RewardData::GetValueString() const {

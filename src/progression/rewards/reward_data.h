@@ -29,6 +29,8 @@ struct RewardData {
   void ReceiveReward(Vec2 rewardPos, const std::string& placement, const std::string& itemId,
                      bool effect) const;
 
+  /// Plain gold, crystals or follow.
+  bool IsCurrency() const;
   /// The value as a number; 0 when it is none.
   int GetAmount() const;
   /// The short text under the reward's icon.

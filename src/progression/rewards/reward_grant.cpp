@@ -16,6 +16,8 @@
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "kitchen/puzzle/puzzle_recipe_panel.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "progression/quests/main_quest_window.h"
+#include "progression/quests/quest_mgr.h"
 #include "progression/rewards/reward_data.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
@@ -126,7 +128,7 @@ bool Grant::Puzzle() const {
 bool Grant::Lesson() const {
   const auto type = ParseEnum<TutorialType>(value);
   if (!type) return false;
-  // TODO(QuestMgr): if there is one, mainQuestCanvas->CloseBtn()
+  if (const QuestMgr* quests = QuestMgr::Instance()) quests->mainQuestCanvas->CloseBtn();
   if (UnlockMgr* announcements = UnlockMgr::Instance()) announcements->CloseCanvas();
   if (TutorialMgr* tutorials = TutorialMgr::Instance()) {
     tutorials->StartTutorial(*type, [] {

@@ -3,6 +3,7 @@
 #include "core/events/listener_mgr.h"
 #include "core/player/user.h"
 #include "core/sound/sound_mgr.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "world/wealth/currency_catalogue.h"
@@ -61,6 +62,7 @@ void SuggestAdPopupCanvas::ShowNext() {
 
   ShowIfAny(*bgImg, curSuggesAdInfo->bgSprite);
   ShowIfAny(*charImg, curSuggesAdInfo->charSprite);
+  charImg->GetNode().Parent()->SetActive(bgImg->IsActive() || charImg->IsActive());
   titleText->SetText(curSuggesAdInfo->titleStr);
   subText->SetText(curSuggesAdInfo->contentsStr);
   ShowReward(curSuggesAdInfo->rewardData);

@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "kitchen/puzzle/match_game_mgr.h"
+#include "progression/daily_reward/daily_reward_mgr.h"
+#include "progression/quests/quest_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "shop/interiors/interior_mgr.h"
 #include "world/areas/area.h"
@@ -81,7 +83,7 @@ void AreaMgr::StartGame() {
 
   // TODO(IngredientMgr): StartGame()
 
-  // TODO(QuestMgr): StartGame()
+  QuestMgr::Instance()->StartGame();
 
   // TODO(SubscriptionMgr): StartGame()
 
@@ -99,7 +101,7 @@ void AreaMgr::StartGame() {
 
   // TODO(RecipeBookMgr): StartGame()
 
-  // TODO(DailyRewardMgr): StartGame()
+  DailyRewardMgr::Instance()->StartGame();
 
   for (const auto& [type, area] : areaDic) area->StartGame();
 
@@ -107,8 +109,7 @@ void AreaMgr::StartGame() {
     // TODO(RecipeInfoMgr): CheckMakingRecipe()
   };
   const Action openDailyReward = [restartMaking] {
-    // TODO(DailyRewardMgr): CheckOpenDailyReward(restartMaking), in place of the next line
-    restartMaking();
+    DailyRewardMgr::Instance()->CheckOpenDailyReward(restartMaking);
   };
   TutorialMgr::Instance()->StartTutorial(TutorialType::start_game, openDailyReward);
 
@@ -133,7 +134,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   // TODO(IngredientMgr): StartSwitch(aType)
 
-  // TODO(QuestMgr): StartSwitch(aType)
+  QuestMgr::Instance()->StartSwitch(aType);
 
   StateMgr::Instance()->StartSwitch(aType);
 
@@ -162,8 +163,6 @@ void AreaMgr::FinishSwitch(AreaType aType) {
   // TODO(BookMgr): FinishSwitch(aType)
 
   // TODO(IngredientMgr): FinishSwitch(aType)
-
-  // TODO(QuestMgr): FinishSwitch(aType)
 
   StateMgr::Instance()->FinishSwitch(aType);
 

@@ -9,7 +9,7 @@ namespace {
 
 class PopupTest : public GameTest {
  protected:
-  void SetUp() override { Play("start"); }
+  void SetUp() override { Play("start-settled"); }
   static PopupMgr& Popups() { return *PopupMgr::Instance(); }
   ResultCallback Recorder(const std::string& who) {
     return [this, who](CallbackResult result) {
