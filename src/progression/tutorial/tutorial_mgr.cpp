@@ -46,7 +46,7 @@ void TutorialMgr::Begin(Tutorial& tutorial, Action callback) {
   // Before the first step: steps that all end at once finish the tutorial inside this call.
   isTutorialing = true;
   tutorial.StartTutiroal();
-  FacilityMgr::Instance()->UpdateGame();
+  if (FacilityMgr* facilities = FacilityMgr::Instance()) facilities->UpdateGame();
 }
 
 void TutorialMgr::FinishTutorial() {
