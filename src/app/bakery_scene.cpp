@@ -8,7 +8,13 @@
 #include "core/settings/setting_view.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "kitchen/events/thema_event_view.h"
+#include "kitchen/garden_menu/garden_menu.h"
+#include "kitchen/ingredients/ingredient_view.h"
+#include "kitchen/menus/menu_view.h"
 #include "kitchen/puzzle/puzzle_view.h"
+#include "kitchen/recipes/recipe_view.h"
+#include "kitchen/showcase/showcase_scene.h"
 #include "progression/daily_reward/daily_reward_mgr.h"
 #include "progression/levels/lv_mgr.h"
 #include "progression/quests/quests_view.h"
@@ -45,6 +51,13 @@ void BuildBakeryScene(Node& scene) {
   BuildOrders(scene);
 
   // The kitchen.
+  BuildIngredients(scene);
+  BuildMenus(scene);
+  BuildRecipes(scene);
+  BuildShowcase(scene);
+  BuildGardenMenu(scene);
+  BuildThemaEvents(scene);
+  BuildSeasonScenery();
   BuildPuzzle(scene);
 
   // The shop.

@@ -6,7 +6,9 @@
 #include "core/tables/packed_value.h"
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
+#include "engine/graphics/screen.h"
 #include "kitchen/ingredients/ingredient_catalogue.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
 
 namespace {
 
@@ -42,8 +44,13 @@ void UserIngredientLoader::AddAllOfCategory(const std::string& categoryAndCount)
   for (const IngredientData* ingredient : ingredients) {
     AddUserIngredientState(ingredient->key, batch->count);
   }
-  // TODO(IngredientMgr): for each of ingredients, three times ShowIngredientUIEffect from the
-  // screen centre to the screen centre
+  IngredientMgr* icons = IngredientMgr::Instance();
+  if (!icons) return;
+  constexpr int kIconsEach = 3;
+  const Vec2 centre = Screen::Size() / 2.0f;
+  for (const IngredientData* ingredient : ingredients) {
+    for (int i = 0; i < kIconsEach; ++i) icons->ShowIngredientUIEffect(*ingredient, centre, centre);
+  }
 }
 
 bool UserIngredientLoader::HasAll(const std::vector<UnlockIngredientData>& cost) {

@@ -67,6 +67,9 @@ class ThemaEventLoader : public Singleton<ThemaEventLoader> {
 
   ThemaEventLoader();
 
+  const std::vector<ThemaEventData>& GetThemaEventDatas() const {
+    return themaEventSetting.themaEventDatas;
+  }
   const ThemaEventData* GetThemaEventData(ThemaEventType type) const;
   /// In the order in which they are claimed.
   std::vector<const ThemaEventSlotData*> GetThemaEventSlotDatas(ThemaEventType type) const;

@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_mgr.h"
 #include "core/text/text_loader.h"
+#include "kitchen/events/thema_event_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 Sprite AcquisitionData::GetIcon() const {
@@ -36,7 +37,9 @@ void AcquisitionData::GoTo() const {
       // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that value names)
       break;
     case AcquisitionType::thema_event:
-      // TODO(ThemaEventMgr): OpenThemaEvent(the ThemaEventType that value names)
+      if (const auto event = ParseEnum<ThemaEventType>(value)) {
+        ThemaEventMgr::Instance()->OpenThemaEvent(*event);
+      }
       break;
     case AcquisitionType::popup_store:
       // TODO(PopupStoreMgr): OpenPopupStore(the PopupStoreType that value names)

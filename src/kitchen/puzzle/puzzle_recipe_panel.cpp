@@ -12,12 +12,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_queries.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
+#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/ingredient_counters.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
-#include "kitchen/puzzle/pending_icons.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "kitchen/recipes/recipe_countdown.h"
+#include "kitchen/recipes/recipe_making.h"
 
 namespace {
 
@@ -103,7 +106,7 @@ void MatchGameRecipePanel::SetReicpeData(const RecipeData& recipe) {
   menuData = menu;
   userRecipeState = state;
   SetList();
-  // TODO(RecipeMakingTimePanel): give makingTimePanel the recipe and its state
+  makingTimePanel->SetRecipeData(recipe);
   WriteName();
   ActivePanel(true);
 }
@@ -128,7 +131,7 @@ void MatchGameRecipePanel::UpdatePanel() {
   ingredientInfoPanelObj->SetActive(false);
   makeRecipeBtn->ActiveBtn(false);
   openRecipeBtn->ActiveBtn(false);
-  // TODO(RecipeMakingTimePanel): hide makingTimePanel
+  makingTimePanel->ActivePanel(false);
   lockFollowText->SetText("");
   recipeImg->SetSprite(menuData->thum);
 
@@ -143,7 +146,7 @@ void MatchGameRecipePanel::ShowWayToMenu() {
     if (grade) recipeImg->SetSprite(grade->newRecipeSprite);
     openRecipeBtn->ActiveBtn(true);
   } else if (userRecipeState->CheckMaking()) {
-    // TODO(RecipeMakingTimePanel): makingTimePanel->StartTimer()
+    if (recipeData->menuType == MenuType::bread) makingTimePanel->StartTimer();
   } else if (menuData->acquisitionData.type != AcquisitionType::normal) {
     lockFollowText->SetText(menuData->acquisitionData.GetText());
   } else {
@@ -154,10 +157,7 @@ void MatchGameRecipePanel::ShowWayToMenu() {
 }
 
 void MatchGameRecipePanel::MakeMenu() {
-  if (!recipeData) return;
-  UserIngredientLoader::Instance().SpendAll(recipeData->unlockIngredients);
-  UserRecipeLoader::Instance().StartMaking(*userRecipeState);
-  // TODO(RecipeInfoMgr): AddMaking(*recipeData, false)
+  if (!recipeData || !RecipeInfoMgr::Instance()->BuyRecipe(*recipeData)) return;
   StartRoutine(ProcessMakeEffect());
 }
 
@@ -167,9 +167,13 @@ Routine MatchGameRecipePanel::ProcessMakeEffect() {
   PendingIcons pending;
   for (const MatchGameRequestIngredientPanel* row : requestIngPanels) {
     if (!row->IsShown()) continue;
+    const auto* ingredient =
+        IngredientLoader::Instance().GetIngredientData(row->unlockIngredientData->key);
+    if (!ingredient) continue;
+    const Vec2 start = ScreenRectOf(row->thumImg->GetNode()).Center();
     const int icons = std::max(1, row->unlockIngredientData->count / kIngredientsPerIcon);
     for (int i = 0; i < icons; ++i) {
-      (void)end;  // TODO(IngredientMgr): ShowIngredientUIEffect
+      IngredientMgr::Instance()->ShowIngredientUIEffect(*ingredient, start, end, pending.Add());
     }
   }
   co_await pending;

@@ -9,6 +9,7 @@
 #include "kitchen/puzzle/puzzle_recipe_panel.h"
 #include "kitchen/puzzle/turn_panel.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "kitchen/recipes/recipe_view.h"
 #include "ui_kit/kit.h"
 
 using namespace kit;
@@ -90,7 +91,8 @@ MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
   panel.lockFollowText = &Text(card, "SourceText", details, Inked(38, kFadedInk));
   panel.ingredientInfoPanelObj = &Row(card, "Cost", details, 8);
   panel.requestIngPanels = BuildCost(*panel.ingredientInfoPanelObj);
-  // TODO(RecipeMakingTimePanel): panel.makingTimePanel, in details
+  panel.makingTimePanel =
+      &BuildMakingTimePanel(card, "Countdown", On(Anchor::center, {104, -30}, {520, 56}));
 
   const Amount done =
       IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kEnough));
@@ -156,7 +158,8 @@ MatchGameTargetRecipePanel& BuildTargetRecipePanel(Node& parent, const Spot& spo
 
 MatchGameOpenBtn& BuildMatchGameOpenBtn(Node& parent, std::string name, const Spot& spot,
                                         MatchGameType type, AreaType from) {
-  const Btn tile = TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type));
+  const Btn tile =
+      TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type) + "_btn");
   auto& button = tile.node.Add<MatchGameOpenBtn>(type, from);
   button.InitBtn();
   return button;

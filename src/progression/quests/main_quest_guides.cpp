@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/player/user_recipe_loader.h"
 #include "core/tables/packed_value.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_queries.h"
+#include "kitchen/recipes/recipe_catalogue.h"
+#include "kitchen/recipes/recipe_making.h"
 #include "progression/quests/main_quest_window.h"
 #include "progression/quests/quest_mgr.h"
 #include "shop/interiors/interior_catalogue.h"
@@ -31,7 +34,7 @@ void MainQuestGuideInvite::StartGuide(const MainQuestData&) {
 }
 
 void MainQuestGuideCollectIngredient::StartGuide(const MainQuestData&) {
-  // TODO(BakeryShowcaseMgr): AreaMgr SwitchArea(AreaType::bakery_showcase)
+  AreaMgr::Instance()->SwitchArea(AreaType::bakery_showcase);
 }
 
 void MainQuestGuideHire::StartGuide(const MainQuestData&) {
@@ -40,8 +43,14 @@ void MainQuestGuideHire::StartGuide(const MainQuestData&) {
 
 void MainQuestGuidePuchaseRecipe::StartGuide(const MainQuestData& quest) {
   if (Split(quest.missionValue, '-').front() != NameOf(FacilityType::bakery)) return;
-  // TODO(RecipeInfoMgr): AreaMgr SwitchArea(AreaType::bakery_showcase), and at once, for the recipe
-  // of the menu quest.GetTargetKey(), OpenRecipeMakingTime while CheckMaking, else OpenRecipe
+  AreaMgr::Instance()->SwitchArea(AreaType::bakery_showcase);
+  const RecipeData* recipe = RecipeLoader::Instance().GetRecipeDataWithMenu(quest.GetTargetKey());
+  if (!recipe) return;
+  if (UserRecipeLoader::Instance().GetUserRecipeState(recipe->key)->CheckMaking(recipe)) {
+    RecipeInfoMgr::Instance()->OpenRecipeMakingTime(*recipe);
+  } else {
+    RecipeInfoMgr::Instance()->OpenRecipe(*recipe);
+  }
 }
 
 void MainQuestGuidePurchaseExpert::StartGuide(const MainQuestData&) {

@@ -11,6 +11,7 @@
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
+#include "kitchen/events/thema_event_mgr.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/match_game_canvas.h"
 #include "kitchen/puzzle/match_game_mgr.h"
@@ -157,7 +158,7 @@ bool Grant::EventOffer() const {
   if (!type) return false;
   if (ThemaEventLoader::Instance().CheckEventSeason(*type)) {
     OpenOffer(PopupType::themaEventPB, value);
-    // TODO(ThemaEventMgr): if there is one, UpdateMgr()
+    if (ThemaEventMgr* events = ThemaEventMgr::Instance()) events->UpdateMgr();
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
+#include "kitchen/events/thema_event_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -28,7 +29,7 @@ void FollowRoute(Currency route, const std::string& name) {
     if (!event || !ThemaEventLoader::Instance().CheckEventSeason(*event)) {
       return ShowToast("message_wrong_period_event");
     }
-    // TODO(ThemaEventMgr): OpenThemaEvent(*event)
+    if (ThemaEventMgr* events = ThemaEventMgr::Instance()) events->OpenThemaEvent(*event);
   }
 }
 

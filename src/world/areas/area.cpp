@@ -1,6 +1,7 @@
 #include "world/areas/area.h"
 
 #include "engine/scene/node.h"
+#include "kitchen/events/season_scenery.h"
 #include "world/areas/area_canvas.h"
 
 void Area::InitArea() {
@@ -10,7 +11,7 @@ void Area::InitArea() {
     areaSubMgr->InitMgr();
     areaSubMgr->SetAreaType(areaType);
   }
-  // TODO(SeasonObject): seasonObjects = GetNode().FindAllInChildren<SeasonObject>(includeHidden)
+  seasonObjects = GetNode().FindAllInChildren<SeasonObject>(Search::includeHidden);
   areaCanvas->InitCanvas();
   if (inactiveNonTarget) ActiveArea(false);
 }
@@ -23,7 +24,7 @@ void Area::StartGame() {
 void Area::UpdateArea() {
   if (areaSubMgr) areaSubMgr->UpdateMgr();
   areaCanvas->UpdateCanvas();
-  // TODO(SeasonObject): UpdateObj() of each of seasonObjects
+  for (SeasonObject* object : seasonObjects) object->UpdateObj();
 }
 
 void Area::StartSwitch(AreaType aType) {

@@ -8,7 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "kitchen/events/thema_event_mgr.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
 #include "kitchen/puzzle/match_game_mgr.h"
+#include "kitchen/recipes/recipe_making.h"
 #include "progression/daily_reward/daily_reward_mgr.h"
 #include "progression/quests/quest_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
@@ -81,17 +84,15 @@ void AreaMgr::StartGame() {
 
   StateMgr::Instance()->StartGame();
 
-  // TODO(IngredientMgr): StartGame()
+  IngredientMgr::Instance()->StartGame();
 
   QuestMgr::Instance()->StartGame();
 
   // TODO(SubscriptionMgr): StartGame()
 
-  // TODO(IngredientMgr): StartGame()
+  IngredientMgr::Instance()->StartGame();
 
   // TODO(ShopMgr): StartGame()
-
-  // TODO(RecipeInfoMgr): StartGame()
 
   BenefitMgr::Instance()->UpdateBenefit();
 
@@ -99,15 +100,12 @@ void AreaMgr::StartGame() {
 
   // TODO(BookMgr): StartGame()
 
-  // TODO(RecipeBookMgr): StartGame()
-
   DailyRewardMgr::Instance()->StartGame();
 
+  ThemaEventMgr::Instance()->StartGame();
   for (const auto& [type, area] : areaDic) area->StartGame();
 
-  const Action restartMaking = [] {
-    // TODO(RecipeInfoMgr): CheckMakingRecipe()
-  };
+  const Action restartMaking = [] { RecipeInfoMgr::Instance()->CheckMakingRecipe(); };
   const Action openDailyReward = [restartMaking] {
     DailyRewardMgr::Instance()->CheckOpenDailyReward(restartMaking);
   };
@@ -132,7 +130,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   TipMgr::Instance()->StartSwitch(aType);
 
-  // TODO(IngredientMgr): StartSwitch(aType)
+  IngredientMgr::Instance()->StartSwitch(aType);
 
   QuestMgr::Instance()->StartSwitch(aType);
 
@@ -144,7 +142,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   // TODO(SubscriptionMgr): StartSwitch(aType)
 
-  // TODO(ThemaEventMgr): StartSwitch(aType)
+  ThemaEventMgr::Instance()->StartSwitch(aType);
 
   for (const auto& [type, area] : areaDic) area->StartSwitch(aType);
 
@@ -162,7 +160,7 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   // TODO(BookMgr): FinishSwitch(aType)
 
-  // TODO(IngredientMgr): FinishSwitch(aType)
+  IngredientMgr::Instance()->FinishSwitch(aType);
 
   StateMgr::Instance()->FinishSwitch(aType);
 
@@ -170,7 +168,7 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   MainUIMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(ThemaEventMgr): FinishSwitch(aType)
+  ThemaEventMgr::Instance()->FinishSwitch(aType);
 
   // TODO(SubscriptionMgr): FinishSwitch(aType)
 

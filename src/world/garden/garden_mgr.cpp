@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
+#include "kitchen/garden_menu/garden_menu.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/benefits/benefit_state.h"
 #include "world/facilities/facility.h"
@@ -58,7 +59,7 @@ void GardenMgr::UpdateFacility() {
   gardenCanvas->UpdateCanvas();
   // TODO(ExpertDisplay): CheckDisplay() of each of expertDisaplays
 
-  // TODO(GardenMenuMgr): menuCanvas->UpdateCanvas()
+  GardenMenuMgr::Instance()->UpdateMgr();
 }
 
 Routine GardenMgr::ProcessInviteFromOutSide() {

@@ -70,13 +70,17 @@ bool Player::TapSoon(std::string_view name, double seconds) {
 }
 
 void Player::ScrollTo(std::string_view name) {
+  const std::vector<Node*> found = FindShown(name);
+  if (!found.empty()) ScrollTo(*found.front());
+}
+
+void Player::ScrollTo(const Node& node) {
   constexpr int kMostDrags = 12;
   for (int drags = 0; drags < kMostDrags; ++drags) {
-    const std::vector<Node*> found = FindShown(name);
-    const ScrollView* view = found.empty() ? nullptr : found.front()->FindInParents<ScrollView>();
+    const ScrollView* view = node.FindInParents<ScrollView>();
     if (!view) return;
     const Rect window = view->RectTr().ScreenRect();
-    const Vec2 target = ScreenRectOf(*found.front()).Center();
+    const Vec2 target = ScreenRectOf(node).Center();
     if (window.Contains(target)) return;
     const Vec2 reach = window.Size() * 0.45f;
     Drag(session_, window.Center(), glm::clamp(window.Center() - target, -reach, reach));

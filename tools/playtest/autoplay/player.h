@@ -28,6 +28,7 @@ class Player {
   bool TapSoon(std::string_view name, double seconds = 2);
   /// Drags the list around a shown node until the node is in view.
   void ScrollTo(std::string_view name);
+  void ScrollTo(const Node& node);
   void Wait(double seconds) { session_.RunSeconds(seconds); }
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
