@@ -106,6 +106,7 @@ MainQuestGuideMgr& BuildGuides(Node& scene, Node& parent) {
   node.Add<MainQuestGuidePuchaseRecipe>();
   node.Add<MainQuestGuidePurchaseExpert>();
   node.Add<MainQuestGuidePurchaseInterior>();
+  node.Add<MainQuestGuide>(std::vector{QuestMissionType::upgrade_customer});
 
   Node& overlay = Overlay(scene, "GuideTouchCanvas", Layer::hud);
   auto& touch = overlay.Add<MainQuestGuideTouchCanvas>();
