@@ -3,6 +3,7 @@
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_recipe_loader.h"
 #include "core/popups/popup_mgr.h"
+#include "core/sound/sound_mgr.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "kitchen/events/season_scenery.h"
@@ -140,7 +141,7 @@ TEST_F(KitchenTest, AGardenSlotSendsThePlayerToWhereItsMenuComesFrom) {
   Play("expect-no RecipeCanvas\nexpect Toast \"This event is out of season.\"");
 }
 
-TEST_F(KitchenTest, EventButtonsKeepToTheirAreasAndTheAnnouncementClosesWithoutOne) {
+TEST_F(KitchenTest, AnAnnouncementLeadsToTheEventWhereItsButtonDoesNotShow) {
   Play(R"(kill
           clock 01/02/2030 10:00:00
           set tc_udf int 1000
@@ -154,7 +155,10 @@ TEST_F(KitchenTest, EventButtonsKeepToTheirAreasAndTheAnnouncementClosesWithoutO
           until-tappable GoBtn
           tap GoBtn
           expect-no ThemaEventPopup
-          expect ThemaEventCanvas)");
+          until-tappable EventPuzzleBtn
+          tap EventPuzzleBtn
+          until-tappable InPuzzle/InventoryBtn)");
+  EXPECT_EQ(SoundMgr::Instance()->curBGM, SoundBGMName::puzzle_christmas);
 }
 
 TEST_F(KitchenTest, SceneryFollowsItsFirstRunningSeason) {

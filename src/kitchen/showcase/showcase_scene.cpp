@@ -36,6 +36,8 @@ constexpr float kWallTop = 700;
 constexpr float kWallBottom = -372;
 /// From the top of the screen to the foot of the HUD's two rows.
 constexpr float kHudDepth = 256;
+/// On a squat screen the camera draws back until it shows this much of the room.
+constexpr float kLeastViewHeight = 1920;
 
 const Spot kFood = At(Anchor::bottom, {0, -6}, {176, 176});
 
@@ -112,7 +114,8 @@ ShowcaseWorldCanvas& BuildRoom(Node& root) {
   auto& canvas = wall.Add<ShowcaseWorldCanvas>();
   canvas.showcaseExpertPanel = &BuildStroller(root);
 
-  const float top = std::min(kWallTop, Screen::Height() / 2.0f - kHudDepth);
+  const float zoomOut = std::max(1.0f, kLeastViewHeight / Screen::Height());
+  const float top = std::min(kWallTop, (Screen::Height() / 2.0f - kHudDepth) * zoomOut);
   const Spot spot =
       On(Anchor::center, {0, (top + kWallBottom) / 2}, {kShelfSize.x + 16, top - kWallBottom});
   const Scroller list = ScrollList(wall, "Shelves", spot, 0);
