@@ -22,7 +22,10 @@
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
 #include "services/notifications/notification_mgr.h"
+#include "shop/boosters/boosters_view.h"
 #include "shop/interiors/interior_view.h"
+#include "shop/popup_store/popup_store_view.h"
+#include "shop/screen/shop_view.h"
 #include "world/orders/order_view.h"
 #include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
@@ -63,6 +66,9 @@ void BuildBakeryScene(Node& scene) {
   // The shop.
   BuildInteriorManagement(scene);
   BuildInteriorInfo(scene);
+  BuildBoosters(scene);
+  BuildPopupStore(scene);
+  BuildShop(scene);  // In front of the popup store, which sends the player here for crystals.
 
   // Progression.
   BuildQuests(scene);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "progression/levels/lv_mgr.h"
+#include "shop/screen/shop_mgr.h"
 #include "world/areas/area_type.h"
 #include "world/wealth/currency_catalogue.h"
 
@@ -16,9 +17,7 @@ void CurrencyCounter::InitPanel() {
   GetNode().GetOrAdd<Button>().OnTap([this] { OnClicked(); });
 }
 
-void CurrencyCounter::OnClicked() {
-  // TODO(ShopMgr): open the shop and select the category `currency`.
-}
+void CurrencyCounter::OnClicked() { ShopMgr::Instance()->OpenCurrencyPage(); }
 
 void CurrencyCounter::CountUp(int value) {
   anim->SetTrigger("active");

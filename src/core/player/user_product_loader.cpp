@@ -4,6 +4,7 @@
 #include "core/player/user_set_package_loader.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
+#include "core/sound/sound_mgr.h"
 #include "core/tables/packed_value.h"
 #include "core/text/number_loader.h"
 #include "core/time/time_mgr.h"
@@ -20,7 +21,7 @@ constexpr int kMaxPackageDepth = 8;  // Only a package that contains itself gets
 
 void GrantCurrency(const ProductData& product, ProductCategory category, int amount) {
   User& user = User::Instance();
-  // TODO(SoundMgr): unless category is follow, play the effect get_wealth
+  if (category != ProductCategory::follow) PlaySound(SoundEffectName::get_wealth);
   if (category == ProductCategory::gold) user.AddGold(amount, kPlacement, product.productKey);
   if (category == ProductCategory::crystal) user.AddCrystal(amount, kPlacement, product.productKey);
   if (category == ProductCategory::ad_ticket)

@@ -3,6 +3,7 @@
 #include "core/player/user.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
+#include "shop/boosters/subscription_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 
 namespace {
@@ -45,6 +46,6 @@ void UserSubscriptionLoader::AddSubscription(SubscriptionCategory category, int 
   state.expiration = time.DateTimeToString(start.AddSeconds(seconds));
   state.count = SaturatingAdd(state.count, 1);
   Data().SaveSubscription();
-  // TODO(SubscriptionMgr): if there is one, UpdateMgr()
+  if (SubscriptionMgr* timers = SubscriptionMgr::Instance()) timers->UpdateMgr();
   RefreshBenefits();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "shop/prices/price_data.h"
+#include "shop/screen/shop_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -116,7 +117,7 @@ void LackCurrenyPopupCanvas::OpenCanvas(Currency currency, int) {
 
 void LackCurrenyPopupCanvas::OnClickedGoToShop() {
   OnClickedClose();
-  // TODO(ShopMgr): open the shop, close its set-package panel if showing, select `currency`.
+  ShopMgr::Instance()->OpenCurrencyPage();
 }
 
 void LackCurrenyPopupCanvas::OnClickedClose() {

@@ -3,6 +3,8 @@
 #include "core/popups/popup_mgr.h"
 #include "core/text/text_loader.h"
 #include "kitchen/events/thema_event_mgr.h"
+#include "shop/popup_store/popup_store.h"
+#include "shop/screen/shop_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 Sprite AcquisitionData::GetIcon() const {
@@ -34,7 +36,9 @@ void AcquisitionData::GoTo() const {
     case AcquisitionType::normal: break;
     case AcquisitionType::reward_event: ShowToast("message_dailiy_reward"); break;
     case AcquisitionType::set_package:
-      // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that value names)
+      if (const auto set = ParseEnum<SetPackageKey>(value)) {
+        ShopMgr::Instance()->OpenSetPackage(*set);
+      }
       break;
     case AcquisitionType::thema_event:
       if (const auto event = ParseEnum<ThemaEventType>(value)) {
@@ -42,7 +46,9 @@ void AcquisitionData::GoTo() const {
       }
       break;
     case AcquisitionType::popup_store:
-      // TODO(PopupStoreMgr): OpenPopupStore(the PopupStoreType that value names)
+      if (const auto store = ParseEnum<PopupStoreType>(value)) {
+        PopupStoreMgr::Instance()->OpenPopupStore(*store);
+      }
       break;
   }
 }

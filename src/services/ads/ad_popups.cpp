@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -39,6 +40,12 @@ void AdYesOrNoPopupCanvas::OpenCanvas(Text title, Text text, const Sprite& pictu
   thumImg->SetSprite(picture);
   titleText->SetText(title);
   subText->SetText(text);
+  ShowAsFree(false);
+}
+
+void AdYesOrNoPopupCanvas::ShowAsFree(bool free) {
+  yesBtnRectTr->SetActive(!free);
+  freeBtnObj->SetActive(free);
 }
 
 void AdYesOrNoPopupCanvas::Close(CallbackResult result) {

@@ -32,6 +32,8 @@ class AdYesOrNoPopupCanvas : public BasePopupCanvas {
  public:
   AdYesOrNoPopupCanvas() : BasePopupCanvas(PopupType::AdYesOrNo) {}
   void OpenCanvas(Text title, Text text, const Sprite& picture, ResultCallback callback) override;
+  /// For an offer that needs neither ad nor ticket. It lasts until the next opening.
+  void ShowAsFree(bool free = true);
   void OnClickedYes() { Close(CallbackResult::success); }
   void OnClickedNo() { Close(CallbackResult::fail); }
 
@@ -39,6 +41,7 @@ class AdYesOrNoPopupCanvas : public BasePopupCanvas {
   Label* titleText = nullptr;
   Label* subText = nullptr;
   RectTransform* yesBtnRectTr = nullptr;
+  Node* freeBtnObj = nullptr;
 
  private:
   void Close(CallbackResult result);

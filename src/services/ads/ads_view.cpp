@@ -56,7 +56,13 @@ void BuildAdYesOrNo(Node& scene) {
   popup.titleText = &frame.title;
   popup.thumImg = &Medallion(frame.body, "Picture", Square(320));
   popup.subText = &Paragraph(frame.body, "Text", kDialogWidth);
-  popup.yesBtnRectTr = BuildOfferButtons(frame.body, popup).Get<RectTransform>();
+  Node& watch = BuildOfferButtons(frame.body, popup);
+  BuildAdTicketBadge(watch);
+  popup.yesBtnRectTr = watch.Get<RectTransform>();
+  popup.freeBtnObj =
+      &TextButton(*watch.Parent(), "FreeBtn", Size(450, 124), Tone::yellow, "word_free")
+           .Calls(popup, &AdYesOrNoPopupCanvas::OnClickedYes)
+           .node;
 }
 
 void BuildAdTicket(Node& scene) {

@@ -10,23 +10,25 @@
 #include "kitchen/menus/menu_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
 
-namespace {
-
-const MenuData* MenuOf(const PopupStoreProductData& product) {
-  if (product.category != ProductCategory::menu) return nullptr;
-  return MenuLoader::Instance().GetMenuData(product.info);
+const MenuData* PopupStoreProductData::GetMenu() const {
+  if (category != ProductCategory::menu) return nullptr;
+  return MenuLoader::Instance().GetMenuData(info);
 }
 
-const InteriorProductData* OfferOf(const PopupStoreProductData& product) {
-  if (product.category != ProductCategory::interior) return nullptr;
-  return InteriorLoader::Instance().GetInteriorProductData(product.info);
+const InteriorProductData* PopupStoreProductData::GetOffer() const {
+  if (category != ProductCategory::interior) return nullptr;
+  return InteriorLoader::Instance().GetInteriorProductData(info);
 }
 
-}  // namespace
+std::string PopupStoreProductData::GetName() const {
+  if (GetMenu()) return TextLoader::Instance().GetText(info + "_name");
+  const InteriorProductData* offer = GetOffer();
+  return offer ? offer->GetName() : "";
+}
 
 Sprite PopupStoreProductData::GetProductThum() const {
-  const MenuData* menu = MenuOf(*this);
-  return menu ? menu->thum : ThumOf(OfferOf(*this));
+  const MenuData* menu = GetMenu();
+  return menu ? menu->thum : ThumOf(GetOffer());
 }
 
 std::string PopupStoreProductData::GetPurchasedText() const {
@@ -38,14 +40,14 @@ std::string PopupStoreProductData::GetPurchasedText() const {
 }
 
 int PopupStoreProductData::GetFollow() const {
-  if (const MenuData* menu = MenuOf(*this)) return menu->follow;
-  const InteriorProductData* offer = OfferOf(*this);
+  if (const MenuData* menu = GetMenu()) return menu->follow;
+  const InteriorProductData* offer = GetOffer();
   return offer ? offer->follow : 0;
 }
 
 bool PopupStoreProductData::CheckOwn() const {
-  if (MenuOf(*this)) return UserMenuLoader::Instance().CheckOwn(info);
-  const InteriorProductData* offer = OfferOf(*this);
+  if (GetMenu()) return UserMenuLoader::Instance().CheckOwn(info);
+  const InteriorProductData* offer = GetOffer();
   return offer && UserInteriorLoader::Instance().CheckOwnInterior(*offer);
 }
 

@@ -10,6 +10,9 @@
 #include "shop/popup_store/popup_store_type.h"
 #include "shop/products/product_catalogue.h"
 
+struct InteriorProductData;
+struct MenuData;
+
 /// One seasonal store. It shows its period, but tests neither that nor its condition.
 struct PopupStoreData {
   PopupStoreType type{};
@@ -31,6 +34,11 @@ struct PopupStoreProductData {
   int order = 0;
   RECORD_FIELDS(type, category, info, currency, price, order);
 
+  // Each is null for a product of the other category.
+  const MenuData* GetMenu() const;
+  const InteriorProductData* GetOffer() const;
+
+  std::string GetName() const;
   Sprite GetProductThum() const;
   std::string GetPurchasedText() const;
   int GetFollow() const;
@@ -51,6 +59,9 @@ class PopupStoreLoader : public Singleton<PopupStoreLoader> {
  public:
   PopupStoreLoader();
 
+  const std::vector<PopupStoreData>& GetPopupStoreDatas() const {
+    return popupStoreSetting.popupStoreDatas;
+  }
   const PopupStoreData* GetPopupStoreData(PopupStoreType type) const;
   std::vector<const PopupStoreProductData*> GetPopupStoreProductDatas(PopupStoreType type) const;
 

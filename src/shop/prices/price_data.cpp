@@ -9,6 +9,8 @@
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "kitchen/events/thema_event_mgr.h"
+#include "shop/popup_store/popup_store.h"
+#include "shop/screen/shop_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -21,9 +23,13 @@ bool Covers(int balance, const std::string& value) {
 
 void FollowRoute(Currency route, const std::string& name) {
   if (route == Currency::set_package) {
-    // TODO(ShopMgr): OpenSetPackage(the SetPackageKey that name names)
+    const auto set = ParseEnum<SetPackageKey>(name);
+    if (ShopMgr* shop = ShopMgr::Instance(); shop && set) shop->OpenSetPackage(*set);
   } else if (route == Currency::popup_store) {
-    // TODO(PopupStoreMgr): OpenPopupStore(the PopupStoreType that name names)
+    const auto store = ParseEnum<PopupStoreType>(name);
+    if (PopupStoreMgr* stores = PopupStoreMgr::Instance(); stores && store) {
+      stores->OpenPopupStore(*store);
+    }
   } else if (route == Currency::thema_event) {
     const auto event = ParseEnum<ThemaEventType>(name);
     if (!event || !ThemaEventLoader::Instance().CheckEventSeason(*event)) {

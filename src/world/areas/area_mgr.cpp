@@ -15,7 +15,9 @@
 #include "progression/daily_reward/daily_reward_mgr.h"
 #include "progression/quests/quest_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
+#include "shop/boosters/subscription_mgr.h"
 #include "shop/interiors/interior_mgr.h"
+#include "shop/screen/shop_mgr.h"
 #include "world/areas/area.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/camera/camera_mgr.h"
@@ -88,11 +90,11 @@ void AreaMgr::StartGame() {
 
   QuestMgr::Instance()->StartGame();
 
-  // TODO(SubscriptionMgr): StartGame()
+  SubscriptionMgr::Instance()->StartGame();
 
   IngredientMgr::Instance()->StartGame();
 
-  // TODO(ShopMgr): StartGame()
+  ShopMgr::Instance()->StartGame();
 
   BenefitMgr::Instance()->UpdateBenefit();
 
@@ -140,8 +142,6 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   MainUIMgr::Instance()->StartSwitch(aType);
 
-  // TODO(SubscriptionMgr): StartSwitch(aType)
-
   ThemaEventMgr::Instance()->StartSwitch(aType);
 
   for (const auto& [type, area] : areaDic) area->StartSwitch(aType);
@@ -170,7 +170,7 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   ThemaEventMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(SubscriptionMgr): FinishSwitch(aType)
+  SubscriptionMgr::Instance()->FinishSwitch();
 
   for (const auto& [type, area] : areaDic) area->FinishSwitch(aType);
 }

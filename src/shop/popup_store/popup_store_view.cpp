@@ -1,0 +1,84 @@
+#include "shop/popup_store/popup_store_view.h"
+
+#include "core/hud/hud_layout.h"
+#include "core/hud/main_ui.h"
+#include "core/popups/common_popups.h"
+#include "kitchen/events/season_scenery.h"
+#include "shop/popup_store/popup_store.h"
+#include "shop/popup_store/popup_store_catalogue.h"
+#include "shop/popup_store/popup_store_product_panel.h"
+#include "shop/products/offer_card_view.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kWidth = 880;
+constexpr Vec2 kTile{278, 330};
+constexpr float kTileSpacing = 14;
+
+PopupStoreProductPanel& BuildTile(Node& grid) {
+  Node& card = Card(grid, "Product", Size(kTile.x, kTile.y));
+  card.Add<Button>().pressedScale = 1;
+  auto& panel = card.Add<PopupStoreProductPanel>();
+  panel.thumImg = &Picture(card, "Thum", Fill({30, 22, 30, 134}));
+  BuildInfoMark(card);
+
+  const Spot foot = At(Anchor::bottom, {0, 22}, {kTile.x - 24, 98});
+  panel.ownPanel = &BuildOwnedMark(card, foot);
+  const Btn look = PriceButton(card, "BuyBtn", foot, Tone::green);
+  auto& buy = look.node.Add<PopupStorePurchaseBtn>();
+  buy.currencyImg = look.icon;
+  buy.valueText = &look.label;
+  buy.adTicketBtn = &BuildTicketCount(look.node);
+  GreyUnless(look, [&buy] { return !buy.priceData.IsShort(); });
+  panel.purchaseBtn = &buy;
+  return panel;
+}
+
+PopupStoreCanvas& BuildWindow(Node& scene, size_t productCount) {
+  Node& screen = Overlay(scene, "PopupStoreCanvas", Layer::shop);
+  screen.Add<GamePopUp>();
+  auto& canvas = screen.Add<PopupStoreCanvas>();
+  const Frame frame = Dialog(screen, {}, kWidth);
+  frame.close.GetNode().Add<CanvasCloseBtn>();
+  frame.backdrop.GetNode().Add<CanvasCloseBtn>();
+  canvas.titleText = &frame.title;
+
+  Node& banner = BuildBanner(frame.body, Size(kWidth, 250), "ui/event_christmas_bg").frame;
+  Picture(banner, "Stall", At(Anchor::left, {30, 0}, {190, 190}), "icons/popup_store");
+  canvas.subText = &Text(banner, "Text", Fill({240, 20, 30, 104}), Outlined(42));
+  Node& period = Pill(banner, "Period", At(Anchor::bottom, {105, 26}, {400, 72}));
+  canvas.periodDisplayPanel = &period.Add<PeriodDisplayPanel>();
+  canvas.periodDisplayPanel->displayText = &Text(period, "Text", Fill({20, 4}), Inked(34));
+
+  const float twoRows = 2 * (kTile.y + kTileSpacing) + 4;
+  Node& grid =
+      ScrollGrid(frame.body, "Products", Size(kWidth, twoRows), kTile, kTileSpacing).content;
+  for (size_t i = 0; i < productCount; ++i) canvas.productPanels.push_back(&BuildTile(grid));
+  return canvas;
+}
+
+PopupStoreRedDot& BuildHudButton(const PopupStoreData& store) {
+  Node& tile = TileButton(*MainUIMgr::Instance()->mainUICanvas->offerColumn, "PopupStoreBtn",
+                          Size(hud::kSmallTile.x, hud::kSmallTile.y), store.icon)
+                   .node;
+  tile.Add<PopupStoreOpenBtn>(store.type);
+  auto& badge = tile.Add<PopupStoreRedDot>(store.type);
+  badge.dotObj = &Dot(tile);
+  tile.Add<SeasonObject>().seasonInfos = {{store.startDate, store.endDate, store.annually}};
+  return badge;
+}
+
+}  // namespace
+
+void BuildPopupStore(Node& scene) {
+  auto& mgr = scene.AddChild("PopupStoreMgr").Add<PopupStoreMgr>();
+  const PopupStoreLoader& stores = PopupStoreLoader::Instance();
+  size_t mostProducts = 0;
+  for (const PopupStoreData& store : stores.GetPopupStoreDatas()) {
+    mostProducts = std::max(mostProducts, stores.GetPopupStoreProductDatas(store.type).size());
+    mgr.popupStoreRedDots.push_back(&BuildHudButton(store));
+  }
+  mgr.popupStoreCanvas = &BuildWindow(scene, mostProducts);
+}

@@ -1,0 +1,38 @@
+#include "shop/set_packages/set_perk_panels.h"
+
+#include "core/sound/sound_mgr.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "kitchen/menus/menu_catalogue.h"
+#include "kitchen/menus/menu_windows.h"
+#include "world/benefits/benefit_data.h"
+
+void ShopBenefitPanel::SetBenefitData(const BenefitData& benefit) {
+  benefitText->SetText(benefit.GetBenefitTitle() + " " + benefit.GetValueToString());
+}
+
+void ShopSetPackageBenefitPanel::SetBenefitData(const BenefitData& benefit) {
+  titleText->SetText(benefit.GetBenefitTitle());
+  valueText->SetText(benefit.GetValueToString());
+}
+
+void ShopRewardPanel::SetRewardData(const RewardData& reward) {
+  using enum RewardType;
+  rewardData = reward;
+  const RewardType type = reward.rewardType;
+  const bool figure = type == customer || type == rude || type == special || type == expert;
+  thumImg->SetSprite(reward.GetThumSprite());
+  thumImg->GetNode()
+      .SetLocalPosition({0, figure ? figureLift : 0})
+      .SetScale(figure ? figureScale : 1);
+}
+
+void ShopSetPackageRewardPanel::OnClickedInfo() {
+  PlayClick();
+  // TODO(CustomerSimpleCanvas): for a customer reward, CustomerMgr::OpenCustomerSimple(its row)
+  if (rewardData.rewardType == RewardType::menu) {
+    const MenuData* menu = MenuLoader::Instance().GetMenuData(rewardData.rewardValue);
+    if (menu) MenuInfoMgr::Instance()->OpenMenuSimple(*menu);
+  }
+}
