@@ -33,10 +33,6 @@ void IngredientCounter::UpdatePanel() {
   if (ingredientData) WriteCount();
 }
 
-int IngredientCounter::Stock() const {
-  return UserIngredientLoader::Instance().GetUserIngredientState(ingredientData->key).count;
-}
-
 void IngredientCounter::StartGetEffect() {
   Node& thum = thumImg->GetNode();
   KillTweens(thum);
@@ -50,7 +46,8 @@ Vec2 IngredientCounter::ScreenPoint() const { return ScreenRectOf(thumImg->GetNo
 void MatchGameHavingIngredientStatePanel::SetIngredient(const std::string& key) { Bind(Find(key)); }
 
 void MatchGameHavingIngredientStatePanel::WriteCount() {
-  countText->SetText(std::to_string(Stock()));
+  const auto& stock = UserIngredientLoader::Instance().GetUserIngredientState(ingredientData->key);
+  countText->SetText(std::to_string(stock.count));
 }
 
 void MatchGameTakenIngredientStatePanel::SetIngredientData(const TakenIngredientState* taken) {
@@ -61,15 +58,4 @@ void MatchGameTakenIngredientStatePanel::WriteCount() {
   // Looked up each time, because the tallies are made anew for every visit.
   const auto* taken = MatchGameMgr::Instance()->GetTakenIngredientState(ingredientData->key);
   countText->SetText(std::to_string(taken ? taken->count : 0));
-}
-
-void MatchGameRequestIngredientPanel::SetData(const UnlockIngredientData* line) {
-  unlockIngredientData = line;
-  Bind(line ? Find(line->key) : nullptr);
-}
-
-void MatchGameRequestIngredientPanel::WriteCount() {
-  const int needed = unlockIngredientData->count;
-  countText->SetText(fmt::format("{}/{}", Stock(), needed));
-  countText->color = Stock() < needed ? lackIngredientColor : enoughIngredientColor;
 }

@@ -9,7 +9,6 @@ class Image;
 class Label;
 struct IngredientData;
 struct TakenIngredientState;
-struct UnlockIngredientData;
 
 /// An ingredient's picture with a number. Without an ingredient it is hidden.
 class IngredientCounter : public Component {
@@ -18,7 +17,7 @@ class IngredientCounter : public Component {
   void UpdatePanel();
   /// Bumps the picture, with a sound.
   void StartGetEffect();
-  /// Where the picture is, for icons to fly to or from.
+  /// Where the picture is, for icons to fly to.
   Vec2 ScreenPoint() const;
 
   Image* thumImg = nullptr;
@@ -27,7 +26,6 @@ class IngredientCounter : public Component {
 
  protected:
   void Bind(const IngredientData* ingredient);
-  int Stock() const;
   /// Only called with an ingredient.
   virtual void WriteCount() = 0;
 };
@@ -51,17 +49,3 @@ class MatchGameTakenIngredientStatePanel : public IngredientCounter {
  private:
   void WriteCount() override;
 };
-
-/// Sets the stock against what a recipe needs: "4/6".
-class MatchGameRequestIngredientPanel : public IngredientCounter {
- public:
-  void SetData(const UnlockIngredientData* line);
-
-  Color lackIngredientColor;
-  Color enoughIngredientColor;
-  const UnlockIngredientData* unlockIngredientData = nullptr;
-
- private:
-  void WriteCount() override;
-};
-using MatchGameTargetRecipeUnlockPanel = MatchGameRequestIngredientPanel;

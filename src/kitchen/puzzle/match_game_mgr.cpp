@@ -14,21 +14,19 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_queries.h"
-#include "kitchen/ingredients/ingredient_catalogue.h"
 #include "kitchen/ingredients/ingredient_flight.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
-#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/puzzle/ingredient_counters.h"
 #include "kitchen/puzzle/item_mgr.h"
 #include "kitchen/puzzle/match_game_bg.h"
 #include "kitchen/puzzle/match_game_canvas.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
+#include "kitchen/puzzle/pending_icons.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/turn_panel.h"
 #include "services/notifications/notification_mgr.h"
 #include "world/areas/area_mgr.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
+#include "kitchen/ingredients/ingredient_catalogue.h"
 
 namespace {
 
@@ -222,13 +220,10 @@ Routine MatchGameMgr::ProcessIngEffect(std::vector<MatchItemInfo> entries) {
 
   for (const MatchItemInfo& entry : entries) {
     auto* counter = worldCanvas->GetTakenIngredientStatePanel(entry.key);
-    const IngredientData* ingredient = IngredientLoader::Instance().GetIngredientData(entry.key);
-    if (!counter || !ingredient) continue;
+    if (!counter) continue;
     if (std::ranges::count(ingStatePanelList, counter) == 0) ingStatePanelList.push_back(counter);
     const Vec2 start = Camera::Main()->WorldToScreenPoint(entry.pos);
-    const Vec2 end = ScreenRectOf(counter->thumImg->GetNode()).Center();
-    ingTakeUIList.push_back(
-        &IngredientMgr::Instance()->ShowTakeIngredientUI(*ingredient, start, end, pending.Add()));
+    ingTakeUIList.push_back(&IngredientMgr::Instance()->ShowTakeIngredientUI(*counter->ingredientData, start, counter->ScreenPoint(), pending.Add()));
   }
   co_await pending;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/player/user_ingredient_loader.h"
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_recipe_loader.h"
 #include "core/popups/popup_mgr.h"
@@ -12,13 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_queries.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
-#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/menus/menu_catalogue.h"
-#include "kitchen/puzzle/ingredient_counters.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
+#include "kitchen/puzzle/pending_icons.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "kitchen/ingredients/ingredient_cost.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
 #include "kitchen/recipes/recipe_countdown.h"
 #include "kitchen/recipes/recipe_making.h"
 
@@ -26,9 +25,10 @@ namespace {
 
 constexpr int kIngredientsPerIcon = 20;
 
-void ShowCost(const std::vector<MatchGameRequestIngredientPanel*>& rows, const RecipeData& recipe) {
-  const auto& cost = recipe.unlockIngredients;
-  for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetData(i < cost.size() ? &cost[i] : nullptr);
+void ShowCost(IngredientMainPanel& rows, const RecipeData& recipe) {
+  rows.ActivePanel(true);
+  rows.SetUnlockIngredientData(recipe.unlockIngredients);
+  rows.UpdatePanel();
 }
 
 bool IsStillToMake(const RecipeData* recipe) {
@@ -128,7 +128,7 @@ void MatchGameRecipePanel::UpdatePanel() {
   preBtnObj->SetActive(idx > 0);
   nextBtnObj->SetActive(idx + 1 < std::ssize(displayRecipeDataList));
 
-  ingredientInfoPanelObj->SetActive(false);
+  requestIngPanels->ActivePanel(false);
   makeRecipeBtn->ActiveBtn(false);
   openRecipeBtn->ActiveBtn(false);
   makingTimePanel->ActivePanel(false);
@@ -146,33 +146,32 @@ void MatchGameRecipePanel::ShowWayToMenu() {
     if (grade) recipeImg->SetSprite(grade->newRecipeSprite);
     openRecipeBtn->ActiveBtn(true);
   } else if (userRecipeState->CheckMaking()) {
+    // Coffee is ready next frame.
     if (recipeData->menuType == MenuType::bread) makingTimePanel->StartTimer();
   } else if (menuData->acquisitionData.type != AcquisitionType::normal) {
     lockFollowText->SetText(menuData->acquisitionData.GetText());
   } else {
     makeRecipeBtn->ActiveBtn(userRecipeState->CheckAbleToMake());
-    ingredientInfoPanelObj->SetActive(true);
-    ShowCost(requestIngPanels, *recipeData);
+    ShowCost(*requestIngPanels, *recipeData);
   }
 }
 
 void MatchGameRecipePanel::MakeMenu() {
-  if (!recipeData || !RecipeInfoMgr::Instance()->BuyRecipe(*recipeData)) return;
-  StartRoutine(ProcessMakeEffect());
+  if (recipeData && RecipeInfoMgr::Instance()->BuyRecipe(*recipeData)) {
+    StartRoutine(ProcessMakeEffect());
+  }
 }
 
 Routine MatchGameRecipePanel::ProcessMakeEffect() {
-  co_await NextFrame();
-  const Vec2 end = ScreenRectOf(recipeImg->GetNode()).Center();
   PendingIcons pending;
-  for (const MatchGameRequestIngredientPanel* row : requestIngPanels) {
+  const Vec2 end = ScreenRectOf(recipeImg->GetNode()).Center();
+  for (const MatchGameRequestIngredientPanel* row : requestIngPanels->ingredientPanels.All()) {
     if (!row->IsShown()) continue;
-    const auto* ingredient =
-        IngredientLoader::Instance().GetIngredientData(row->unlockIngredientData->key);
+    const UnlockIngredientData& line = *row->unlockIngredientData;
+    const IngredientData* ingredient = IngredientLoader::Instance().GetIngredientData(line.key);
     if (!ingredient) continue;
-    const Vec2 start = ScreenRectOf(row->thumImg->GetNode()).Center();
-    const int icons = std::max(1, row->unlockIngredientData->count / kIngredientsPerIcon);
-    for (int i = 0; i < icons; ++i) {
+    const Vec2 start = ScreenRectOf(row->GetNode()).Center();
+    for (int i = 0; i < std::max(1, line.count / kIngredientsPerIcon); ++i) {
       IngredientMgr::Instance()->ShowIngredientUIEffect(*ingredient, start, end, pending.Add());
     }
   }
@@ -182,9 +181,9 @@ Routine MatchGameRecipePanel::ProcessMakeEffect() {
 
 void MatchGameTargetRecipePanel::SetRecipeData(const RecipeData& recipe) {
   recipeImg->SetSprite(recipe.thum);
-  ShowCost(unlockPanels, recipe);
+  ShowCost(*unlockPanels, recipe);
 }
 
 void MatchGameTargetRecipePanel::UpdatePanel() {
-  for (MatchGameRequestIngredientPanel* row : unlockPanels) row->UpdatePanel();
+  unlockPanels->UpdatePanel();
 }

@@ -5,14 +5,19 @@
 #include "engine/scene/component.h"
 
 class Image;
+class IngredientMainPanel;
+class IngredientPanel;
 class Label;
 class MatchGameRecipePanel;
-class MatchGameRequestIngredientPanel;
 class RecipeMakingTimePanel;
 struct MatchGameData;
 struct MenuData;
 struct RecipeData;
 struct UserRecipeState;
+
+// The puzzle's "have/need" rows are the same as those of the recipe windows.
+using MatchGameRequestIngredientPanel = IngredientPanel;
+using MatchGameTargetRecipeUnlockPanel = IngredientPanel;
 
 /// Spends the ingredients of the panel's recipe and starts making it.
 class MatchGameMakeRecipeBtn : public Component {
@@ -48,12 +53,11 @@ class MatchGameRecipePanel : public Component {
 
   Label* nameText = nullptr;
   Image* recipeImg = nullptr;
-  std::vector<MatchGameRequestIngredientPanel*> requestIngPanels;
+  IngredientMainPanel* requestIngPanels = nullptr;
   Node* nextBtnObj = nullptr;
   Node* preBtnObj = nullptr;
   MatchGameMakeRecipeBtn* makeRecipeBtn = nullptr;
   MatchGameOpenRecipeBtn* openRecipeBtn = nullptr;
-  Node* ingredientInfoPanelObj = nullptr;
   /// Says where a menu comes from when it cannot be made.
   Label* lockFollowText = nullptr;
   Node* completeIconObj = nullptr;
@@ -83,6 +87,6 @@ class MatchGameTargetRecipePanel : public Component {
   void SetRecipeData(const RecipeData& recipe);
   void UpdatePanel();
 
-  std::vector<MatchGameRequestIngredientPanel*> unlockPanels;
+  IngredientMainPanel* unlockPanels = nullptr;
   Image* recipeImg = nullptr;
 };

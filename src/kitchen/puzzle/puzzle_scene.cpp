@@ -29,7 +29,7 @@ constexpr float kBounceSec = 0.28f;
 constexpr float kStrollFrameSec = 0.4f;
 
 constexpr std::pair<MatchGameType, const char*> kStrollers[] = {
-    {MatchGameType::match_baking, "figures/expert_badger"},
+    {MatchGameType::match_baking, "figures/expert_rooster"},
     {MatchGameType::match_fruit, "figures/expert_hare"},
     {MatchGameType::match_coffee, "figures/expert_flamingo"},
     {MatchGameType::e_halloween, "figures/expert_owl"},

@@ -8,31 +8,22 @@
 #include "kitchen/puzzle/puzzle_entry.h"
 #include "kitchen/puzzle/puzzle_recipe_panel.h"
 #include "kitchen/puzzle/turn_panel.h"
-#include "kitchen/recipes/recipe_catalogue.h"
-#include "kitchen/recipes/recipe_view.h"
 #include "ui_kit/kit.h"
+#include "kitchen/ingredients/ingredient_view.h"
+#include "kitchen/recipes/recipe_view.h"
 
 using namespace kit;
 
 namespace {
 
-constexpr Color kLacking = Color::Hex(0xD9534F);
-constexpr Color kEnough = Color::Hex(0x4C8F3F);
+constexpr Color kDoneGreen = Color::Hex(0x4C8F3F);
 
 // A tablet shows this canvas at three quarters of its size, so its letters are large.
 const Spot kTurnPanel = On(Anchor::center, {0, 830}, {330, 116});
 const Spot kRecipePanel = On(Anchor::center, {0, 282}, {850, 256});
+const Spot kRecipeDetails = At(Anchor::bottomRight, {-20, 28}, {616, 140});
+constexpr float kCostRowWidth = 145;
 const Spot kCounters = On(Anchor::center, {0, 86}, {960, 100});
-
-size_t LongestRecipeCost() {
-  size_t longest = 0;
-  for (const MenuType type : {MenuType::bread, MenuType::coffee}) {
-    for (const RecipeData& recipe : RecipeLoader::Instance().GetRecipeDatas(type)) {
-      longest = std::max(longest, recipe.unlockIngredients.size());
-    }
-  }
-  return longest;
-}
 
 MatchGameTurnPanel& BuildTurnPanel(Node& canvas) {
   Node& box = Box(canvas, "TurnPanel", kTurnPanel);
@@ -66,40 +57,22 @@ MatchGameHavingIngredientStatePanel& BuildCounter(Node& row, size_t number) {
   return counter;
 }
 
-/// A row of "have/need" cells.
-std::vector<MatchGameRequestIngredientPanel*> BuildCost(Node& row) {
-  std::vector<MatchGameRequestIngredientPanel*> cells;
-  for (size_t i = 0; i < LongestRecipeCost(); ++i) {
-    Node& inset = Inset(row, fmt::format("Need{}", i), Size(146, 138));
-    auto& cell = inset.Add<MatchGameRequestIngredientPanel>();
-    cell.thumImg = &Picture(inset, "Thum", At(Anchor::top, {0, -6}, {80, 80}));
-    cell.countText = &Text(inset, "CountText", Dock(Edge::bottom, 50, 3), Inked(36));
-    cell.lackIngredientColor = kLacking;
-    cell.enoughIngredientColor = kEnough;
-    cells.push_back(&cell);
-  }
-  return cells;
-}
-
 MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
   Node& card = Card(canvas, "RecipePanel", kRecipePanel);
   auto& panel = card.Add<MatchGameRecipePanel>();
-  const Spot details = Fill({214, 88, 22, 28});
 
-  panel.recipeImg = &Medallion(card, "Menu", At(Anchor::left, {22, 6}, {184, 184}));
+  panel.recipeImg = &Medallion(card, "Menu", At(Anchor::topLeft, {22, -14}, {184, 184}));
   panel.nameText = &Text(card, "NameText", Dock(Edge::top, 70, {214, 14, 22, 0}), Inked(44));
-  panel.lockFollowText = &Text(card, "SourceText", details, Inked(38, kFadedInk));
-  panel.ingredientInfoPanelObj = &Row(card, "Cost", details, 8);
-  panel.requestIngPanels = BuildCost(*panel.ingredientInfoPanelObj);
-  panel.makingTimePanel =
-      &BuildMakingTimePanel(card, "Countdown", On(Anchor::center, {104, -30}, {520, 56}));
+  panel.lockFollowText = &Text(card, "SourceText", kRecipeDetails, Inked(38, kFadedInk));
+  panel.requestIngPanels = &BuildIngredientCost(card, "Cost", kRecipeDetails, kCostRowWidth);
+  panel.makingTimePanel = &BuildMakingTimePanel(card, "MakingTime", On(Anchor::center, {96, -26}, {520, 64}));
 
   const Amount done =
-      IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kEnough));
+      IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kDoneGreen));
   Translate(done.text, "word_on_the_menu");
   panel.completeIconObj = &done.node;
 
-  const Btn make = TextButton(card, "MakeRecipeBtn", At(Anchor::bottomLeft, {14, 8}, {198, 100}),
+  const Btn make = TextButton(card, "MakeRecipeBtn", At(Anchor::bottomLeft, {18, -12}, {192, 98}),
                               Tone::green, "word_make");
   Pulse(make.node, 0.04f);
   panel.makeRecipeBtn = &make.node.Add<MatchGameMakeRecipeBtn>();
@@ -152,14 +125,13 @@ MatchGameTargetRecipePanel& BuildTargetRecipePanel(Node& parent, const Spot& spo
   Node& card = Card(parent, "TargetRecipePanel", spot);
   auto& panel = card.Add<MatchGameTargetRecipePanel>();
   panel.recipeImg = &Medallion(card, "Recipe", At(Anchor::left, {22, 6}, {184, 184}));
-  panel.unlockPanels = BuildCost(Row(card, "Cost", Fill({214, 20, 22, 28}), 8));
+  panel.unlockPanels = &BuildIngredientCost(card, "Cost", kRecipeDetails, kCostRowWidth);
   return panel;
 }
 
 MatchGameOpenBtn& BuildMatchGameOpenBtn(Node& parent, std::string name, const Spot& spot,
                                         MatchGameType type, AreaType from) {
-  const Btn tile =
-      TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type) + "_btn");
+  const Btn tile = TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type));
   auto& button = tile.node.Add<MatchGameOpenBtn>(type, from);
   button.InitBtn();
   return button;

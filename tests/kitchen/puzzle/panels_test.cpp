@@ -8,6 +8,7 @@
 #include "kitchen/puzzle/puzzle_test.h"
 #include "kitchen/puzzle/puzzle_view.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "progression/rewards/reward_data.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/puzzle_test.h"
+#include "progression/rewards/reward_data.h"
 
 namespace {
 
@@ -70,8 +71,9 @@ TEST_F(PuzzleVisit, DecliningMoreTurnsLeadsToTheResultsAndLeavingInvitesCustomer
 
 TEST_F(PuzzleVisit, AdPiecesCostNoTurnAndPayOnlyForAWatchedAd) {
   Start();
+  RewardData{RewardType::active_function, "bakery_showcase"}.ReceiveReward({0, 0}, "", "", false);
   const auto& gathered =
-      *UserAchievementLoader::Instance().GetUserAchievementState(QuestMissionType::accum_ingredient);
+      *UserAchievementLoader::Instance().GetUserAchievementState("achievement_accum_ingredient");
   SetTurns(0);
   Lay({"+.x"});
   TapCell(0, 0);

@@ -1,0 +1,19 @@
+#include "core/popups/popup_mgr.h"
+#include "engine/scene/node.h"
+#include "playtest/autoplay/player.h"
+#include "playtest/hand.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kLongestAdSec = 6;
+
+// Whoever said yes to an ad sees it through: closing it early would forfeit the reward.
+const Habit kWatchAd("ads: watch to the end", Priority::answer, [](Player& player) {
+  const auto* tickets = PopupMgr::Instance()->GetBasePopupCanvas(PopupType::ad_ticket);
+  if (tickets && tickets->IsShown()) return player.Tap(*tickets->GetNode().Find("YesBtn"));
+  return !FindShown("HouseAd").empty() && player.TapSoon("DoneBtn", kLongestAdSec);
+});
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,163 @@
+#include <set>
+
+#include "core/player/user_facility_loader.h"
+#include "core/player/user_ingredient_loader.h"
+#include "core/player/user_main_quest_loader.h"
+#include "core/player/user_match_game_loader.h"
+#include "core/player/user_menu_loader.h"
+#include "core/player/user_recipe_loader.h"
+#include "core/popups/popup_mgr.h"
+#include "core/time/time_mgr.h"
+#include "engine/scene/node.h"
+#include "kitchen/menus/menu_catalogue.h"
+#include "kitchen/puzzle/item_matching.h"
+#include "kitchen/puzzle/item_mgr.h"
+#include "kitchen/puzzle/match_game_catalogue.h"
+#include "kitchen/puzzle/match_game_mgr.h"
+#include "kitchen/puzzle/puzzle_results.h"
+#include "kitchen/recipes/recipe_catalogue.h"
+#include "playtest/autoplay/player.h"
+#include "progression/quests/main_quest_catalogue.h"
+#include "progression/tutorial/tutorial_mgr.h"
+
+namespace playtest {
+namespace {
+
+/// Fewer earn neither the ad offers nor the invited customers.
+constexpr int kTurnsWorthATrip = 10;
+constexpr double kTripEverySec = 60;
+constexpr double kEnterSec = 3;
+/// An offer that is still there after a try is declined: there may be no ad to be had.
+constexpr double kTryOfferEverySec = 10;
+/// Against 1 for any other piece.
+constexpr int kWorthOfANeededPiece = 4;
+
+bool OwnsGarden() { return UserFacilityLoader::Instance().CheckActiveFacility(FacilityType::garden); }
+
+/// The first recipe of its kind that the player could start, given the ingredients.
+const RecipeData* NextRecipe(MenuType type) {
+  for (const RecipeData& recipe : RecipeLoader::Instance().GetRecipeDatas(type)) {
+    const MenuData* menu = MenuLoader::Instance().GetMenuData(recipe.menuKey);
+    if (!menu || menu->acquisitionData.type != AcquisitionType::normal) continue;
+    if (UserMenuLoader::Instance().CheckOwn(menu->key)) continue;
+    const UserRecipeState* state = UserRecipeLoader::Instance().GetUserRecipeState(recipe.key);
+    if (state && state->own && !state->CheckMaking()) return &recipe;
+  }
+  return nullptr;
+}
+
+/// What the main quest asks for, and what the next recipes lack.
+std::set<std::string> NeededIngredients() {
+  std::set<std::string> needed;
+  const UserMainQuestState* quest = UserMainQuestLoader::Instance().GetUserMainQuestState();
+  if (quest && quest->missionType == QuestMissionType::collect_ingredient &&
+      !quest->CheckAbleToClear()) {
+    needed.insert(MainQuestLoader::Instance().GetMainQuestData(quest->key)->GetTargetKey());
+  }
+  for (const RecipeData* recipe :
+       {NextRecipe(MenuType::bread), OwnsGarden() ? NextRecipe(MenuType::coffee) : nullptr}) {
+    if (!recipe) continue;
+    for (const UnlockIngredientData& line : recipe->unlockIngredients) {
+      if (!UserIngredientLoader::Instance().HasAll({line})) needed.insert(line.key);
+    }
+  }
+  return needed;
+}
+
+/// Null when nothing can be tapped.
+const Item* BestPiece(const MatchGameMgr& puzzle) {
+  const std::set<std::string> needed = NeededIngredients();
+  const Item* best = nullptr;
+  int bestWorth = 0;
+  for (Item* item : puzzle.itemMgr->items) {
+    if (item->IsAdItem()) return item;
+    int worth = 0;
+    for (const Item* taken : CollectMatches(*puzzle.fieldMgr, *item)) {
+      const bool isNeeded = taken->itemData && needed.contains(taken->itemData->ingredientKey);
+      worth += isNeeded ? kWorthOfANeededPiece : 1;
+    }
+    if (worth > bestWorth) std::tie(best, bestWorth) = std::pair(item, worth);
+  }
+  return puzzle.HasTurns() ? best : nullptr;
+}
+
+bool AnswerOffer(Player& player, const Component* window, const char* yes, const char* no) {
+  if (!window || !window->IsShown()) return false;
+  const Node& offer = window->GetNode();
+  const Node& accept = *offer.Find(yes);
+  const bool tries = accept.IsShown() && player.Every(kTryOfferEverySec, offer.Name());
+  player.Wait(0.3);
+  if (!player.Tap(tries ? accept : *offer.Find(no))) return false;
+  player.Wait(1);
+  return true;
+}
+
+bool AnswerOffers(Player& player, const MatchGameMgr& puzzle) {
+  for (const PopupType type : {PopupType::yesOrNo, PopupType::AdYesOrNo}) {
+    const Component* popup = PopupMgr::Instance()->GetBasePopupCanvas(type);
+    if (AnswerOffer(player, popup, "YesBtn", "NoBtn")) return true;
+  }
+  return AnswerOffer(player, puzzle.chargeCountCanvs, "AdBtn", "NoBtn") ||
+         AnswerOffer(player, puzzle.doubleIngredientCanvas, "AdBtn", "ExitBtn");
+}
+
+// It comes before the closing of windows, which would turn the offers down.
+const Habit kPlayPuzzle("play the puzzle", Priority::answer, [](Player& player) {
+  if (!player.IsIn(AreaType::match_game) || IsTutorialing()) return false;
+  const MatchGameMgr& puzzle = *MatchGameMgr::Instance();
+  if (puzzle.startMatch || AnswerOffers(player, puzzle)) return true;
+  if (player.Tap("RecipePanel/OpenRecipeBtn") || player.Tap("RecipePanel/MakeRecipeBtn")) return true;
+  if (const Item* piece = BestPiece(puzzle)) return player.Tap(piece->GetNode());
+
+  // The last icons are still flying, and may bring an offer.
+  player.Wait(1);
+  return AnswerOffers(player, puzzle) || player.Tap("LeavePuzzleBtn");
+});
+
+/// The turns that the puzzle would have on entering it.
+int TurnsWaiting(MatchGameType type) {
+  const MatchGameData& puzzle = *MatchGameLoader::Instance().GetMatchGameData(type);
+  const UserMatchGameState& state = UserMatchGameLoader::Instance().GetUserMatchGameState(type);
+  if (state.lastRefillTimeStr.empty()) return std::max(state.count, puzzle.maxCount);
+  const TimeMgr& time = TimeMgr::Instance();
+  const int elapsed = -time.GetTotalSecBetweenCurTime(time.ParseDateTime(state.lastRefillTimeStr));
+  return state.count + elapsed / puzzle.refillSec;
+}
+
+/// Turns that sit at their limit are wasted, so a puzzle is played even with nothing to make yet.
+bool IsWorthATrip(Player& player, MatchGameType type) {
+  const auto yields = [type](const std::string& key) {
+    return MatchGameLoader::Instance().GetMatchGameItemData(type, key) != nullptr;
+  };
+  const int turns = TurnsWaiting(type);
+  if (turns < kTurnsWorthATrip) return false;
+  const bool isFull = turns >= MatchGameLoader::Instance().GetMatchGameData(type)->maxCount;
+  return (isFull || std::ranges::any_of(NeededIngredients(), yields)) &&
+         player.Every(kTripEverySec, NameOf(type));
+}
+
+bool Enter(Player& player, std::string_view button) {
+  if (player.TapSoon(button)) {
+    player.WaitUntil([&player] { return player.IsIn(AreaType::match_game); }, kEnterSec);
+  }
+  return true;
+}
+
+bool GoToShowcasePuzzle(Player& player, MatchGameType type, std::string_view button) {
+  const bool isNear = player.IsIn(AreaType::bakery) || player.IsIn(AreaType::bakery_showcase);
+  return isNear && UserMatchGameLoader::Instance().CheckAbleToPlay(type) &&
+         IsWorthATrip(player, type) && player.GoTo(AreaType::bakery_showcase, "ShowcaseBtn") &&
+         Enter(player, button);
+}
+
+const Habit kGoToPuzzle("go to a puzzle", Priority::errand, [](Player& player) {
+  if (player.IsIn(AreaType::garden)) {
+    return OwnsGarden() && IsWorthATrip(player, MatchGameType::match_coffee) &&
+           player.Tap("GardenMenuBtn") && Enter(player, "CoffeePuzzleBtn");
+  }
+  return GoToShowcasePuzzle(player, MatchGameType::match_baking, "BakingPuzzleBtn") ||
+         GoToShowcasePuzzle(player, MatchGameType::match_fruit, "FruitPuzzleBtn");
+});
+
+}  // namespace
+}  // namespace playtest
