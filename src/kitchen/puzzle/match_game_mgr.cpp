@@ -20,7 +20,7 @@
 #include "kitchen/puzzle/match_game_bg.h"
 #include "kitchen/puzzle/match_game_canvas.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
-#include "kitchen/puzzle/pending_icons.h"
+#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/turn_panel.h"
 #include "services/notifications/notification_mgr.h"

@@ -14,7 +14,7 @@
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
-#include "kitchen/puzzle/pending_icons.h"
+#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/recipes/recipe_catalogue.h"
 #include "kitchen/ingredients/ingredient_cost.h"
 #include "kitchen/ingredients/ingredient_mgr.h"

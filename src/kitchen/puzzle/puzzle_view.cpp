@@ -114,9 +114,9 @@ MatchGameWorldCanvas& BuildPuzzleWorldCanvas(Node& area) {
     canvas.havingIngredientStatePanels.push_back(&BuildCounter(counters, i));
   }
 
-  const Spot besideTurns = On(Anchor::center, {-240, 830}, {112, 112});
+  const Spot besideTurns = On(Anchor::center, {-250, 830}, {140, 112});
   canvas.doubleChanceObj =
-      &Picture(node, "DoublePick", besideTurns, "puzzle/ad_double_pick").GetNode();
+      &Text(node, "DoublePick", besideTurns, Outlined(76, kButter)).SetText("×2").GetNode();
   Pulse(*canvas.doubleChanceObj);
   return canvas;
 }

@@ -7,12 +7,16 @@ namespace playtest {
 namespace {
 
 constexpr double kLongestAdSec = 6;
+/// The reward comes a moment after the ad, and the offer stays open until then.
+constexpr double kRewardSec = 1;
 
 // Whoever said yes to an ad sees it through: closing it early would forfeit the reward.
 const Habit kWatchAd("ads: watch to the end", Priority::answer, [](Player& player) {
   const auto* tickets = PopupMgr::Instance()->GetBasePopupCanvas(PopupType::ad_ticket);
   if (tickets && tickets->IsShown()) return player.Tap(*tickets->GetNode().Find("YesBtn"));
-  return !FindShown("HouseAd").empty() && player.TapSoon("DoneBtn", kLongestAdSec);
+  if (FindShown("HouseAd").empty() || !player.TapSoon("DoneBtn", kLongestAdSec)) return false;
+  player.Wait(kRewardSec);
+  return true;
 });
 
 }  // namespace
