@@ -28,7 +28,7 @@ void WholeBoardTap(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   playtest::Session session;
   playtest::Command::RunLine(session, "start-settled");
-  // Every piece saves the whole stock, which is longest once it has every ingredient.
+  // A tap saves the whole stock, which is longest once it has every ingredient.
   for (const IngredientData& ingredient : IngredientLoader::Instance().GetIngredientDatas()) {
     UserIngredientLoader::Instance().AddUserIngredientState(ingredient.key, 1000);
   }

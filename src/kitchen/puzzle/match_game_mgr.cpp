@@ -177,8 +177,12 @@ void MatchGameMgr::MatchItem(Item& item, Action callback) {
     matched->DestroyItemStart();
     if (matched->IsAdItem() || !matched->itemData) continue;
     const MatchItemInfo entry{matched->GetNode().Position(), matched->itemData->ingredientKey};
-    Credit(entry.key, yield);
     matchedItemList.insert(matchedItemList.end(), yield, entry);
+  }
+  // Once for each ingredient, not for each piece: every credit writes the save.
+  for (const MatchGameItemData& yielded : matchGameData->matchGameItemDatas) {
+    const auto count = std::ranges::count(matchedItemList, yielded.ingredientKey, &MatchItemInfo::key);
+    if (count > 0) Credit(yielded.ingredientKey, static_cast<int>(count));
   }
 
   // The flights are not this area's: hiding it would leave their icons hanging on the screen.
