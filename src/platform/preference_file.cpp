@@ -101,6 +101,8 @@ class PreferenceFile::Database {
 
   void PrepareForWriting() {
     Execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL");
+    // A checkpoint waits for the disk inside some frame. A short log keeps that wait short.
+    Execute("PRAGMA wal_autocheckpoint=250");
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
