@@ -64,6 +64,11 @@ void WholeBoardTap(benchmark::State& state) {
   state.counters["worst_ms"] = worstMs;
 }
 
-BENCHMARK(WholeBoardTap)->Arg(0)->Arg(1)->Iterations(kTaps)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeBoardTap)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kTaps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

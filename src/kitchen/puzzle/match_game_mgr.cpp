@@ -14,19 +14,19 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "kitchen/ingredients/ingredient_catalogue.h"
 #include "kitchen/ingredients/ingredient_flight.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
+#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/puzzle/ingredient_counters.h"
 #include "kitchen/puzzle/item_mgr.h"
 #include "kitchen/puzzle/match_game_bg.h"
 #include "kitchen/puzzle/match_game_canvas.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
-#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/turn_panel.h"
 #include "services/notifications/notification_mgr.h"
 #include "world/areas/area_mgr.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
-#include "kitchen/ingredients/ingredient_catalogue.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ void MatchGameMgr::MatchItem(Item& item, Action callback) {
   }
   // Once for each ingredient, not for each piece: every credit writes the save.
   for (const MatchGameItemData& yielded : matchGameData->matchGameItemDatas) {
-    const auto count = std::ranges::count(matchedItemList, yielded.ingredientKey, &MatchItemInfo::key);
+    const auto count =
+        std::ranges::count(matchedItemList, yielded.ingredientKey, &MatchItemInfo::key);
     if (count > 0) Credit(yielded.ingredientKey, static_cast<int>(count));
   }
 
@@ -227,7 +228,8 @@ Routine MatchGameMgr::ProcessIngEffect(std::vector<MatchItemInfo> entries) {
     if (!counter) continue;
     if (std::ranges::count(ingStatePanelList, counter) == 0) ingStatePanelList.push_back(counter);
     const Vec2 start = Camera::Main()->WorldToScreenPoint(entry.pos);
-    ingTakeUIList.push_back(&IngredientMgr::Instance()->ShowTakeIngredientUI(*counter->ingredientData, start, counter->ScreenPoint(), pending.Add()));
+    ingTakeUIList.push_back(&IngredientMgr::Instance()->ShowTakeIngredientUI(
+        *counter->ingredientData, start, counter->ScreenPoint(), pending.Add()));
   }
   co_await pending;
 

@@ -11,13 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_queries.h"
+#include "kitchen/ingredients/ingredient_cost.h"
+#include "kitchen/ingredients/ingredient_mgr.h"
+#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
-#include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/recipes/recipe_catalogue.h"
-#include "kitchen/ingredients/ingredient_cost.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
 #include "kitchen/recipes/recipe_countdown.h"
 #include "kitchen/recipes/recipe_making.h"
 
@@ -184,6 +184,4 @@ void MatchGameTargetRecipePanel::SetRecipeData(const RecipeData& recipe) {
   ShowCost(*unlockPanels, recipe);
 }
 
-void MatchGameTargetRecipePanel::UpdatePanel() {
-  unlockPanels->UpdatePanel();
-}
+void MatchGameTargetRecipePanel::UpdatePanel() { unlockPanels->UpdatePanel(); }

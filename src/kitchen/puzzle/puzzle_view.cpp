@@ -1,6 +1,7 @@
 #include "kitchen/puzzle/puzzle_view.h"
 
 #include "engine/ui/canvas.h"
+#include "kitchen/ingredients/ingredient_view.h"
 #include "kitchen/puzzle/ingredient_counters.h"
 #include "kitchen/puzzle/item_focus.h"
 #include "kitchen/puzzle/match_game_canvas.h"
@@ -8,9 +9,8 @@
 #include "kitchen/puzzle/puzzle_entry.h"
 #include "kitchen/puzzle/puzzle_recipe_panel.h"
 #include "kitchen/puzzle/turn_panel.h"
-#include "ui_kit/kit.h"
-#include "kitchen/ingredients/ingredient_view.h"
 #include "kitchen/recipes/recipe_view.h"
+#include "ui_kit/kit.h"
 
 using namespace kit;
 
@@ -65,7 +65,8 @@ MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
   panel.nameText = &Text(card, "NameText", Dock(Edge::top, 70, {214, 14, 22, 0}), Inked(44));
   panel.lockFollowText = &Text(card, "SourceText", kRecipeDetails, Inked(38, kFadedInk));
   panel.requestIngPanels = &BuildIngredientCost(card, "Cost", kRecipeDetails, kCostRowWidth);
-  panel.makingTimePanel = &BuildMakingTimePanel(card, "MakingTime", On(Anchor::center, {96, -26}, {520, 64}));
+  panel.makingTimePanel =
+      &BuildMakingTimePanel(card, "MakingTime", On(Anchor::center, {96, -26}, {520, 64}));
 
   const Amount done =
       IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kDoneGreen));
@@ -131,7 +132,8 @@ MatchGameTargetRecipePanel& BuildTargetRecipePanel(Node& parent, const Spot& spo
 
 MatchGameOpenBtn& BuildMatchGameOpenBtn(Node& parent, std::string name, const Spot& spot,
                                         MatchGameType type, AreaType from) {
-  const Btn tile = TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type));
+  const Btn tile =
+      TileButton(parent, std::move(name), spot, "icons/" + NameOf(type), NameOf(type) + "_btn");
   auto& button = tile.node.Add<MatchGameOpenBtn>(type, from);
   button.InitBtn();
   return button;

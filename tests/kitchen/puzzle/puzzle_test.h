@@ -51,7 +51,8 @@ class PuzzleTest : public GameTest {
       if (kSpecials.contains(sign)) {
         item->SetItemData(kSpecials.at(sign), &entries[0]);
       } else {
-        item->SetItemData(ItemType::ingredient, &entries[sign == '.' ? 3 + (x + y) % 2 : sign - '0']);
+        item->SetItemData(ItemType::ingredient,
+                          &entries[sign == '.' ? 3 + (x + y) % 2 : sign - '0']);
       }
     }
   }

@@ -136,7 +136,9 @@ TEST_F(PuzzleVisit, APuzzleWithFewerIngredientsShowsNoneOfTheLastOnes) {
   Start();
   Leave();
   Enter(MatchGameType::match_fruit);
-  Play("expect Counter1\n expect-no Counter2\n tap LeavePuzzleBtn\n expect Taken1\n expect-no Taken2");
+  Play(
+      "expect Counter1\n expect-no Counter2\n tap LeavePuzzleBtn\n expect Taken1\n expect-no "
+      "Taken2");
 }
 
 }  // namespace

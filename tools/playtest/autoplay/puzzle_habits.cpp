@@ -32,7 +32,9 @@ constexpr double kTryOfferEverySec = 10;
 /// Against 1 for any other piece.
 constexpr int kWorthOfANeededPiece = 4;
 
-bool OwnsGarden() { return UserFacilityLoader::Instance().CheckActiveFacility(FacilityType::garden); }
+bool OwnsGarden() {
+  return UserFacilityLoader::Instance().CheckActiveFacility(FacilityType::garden);
+}
 
 /// The first recipe of its kind that the player could start, given the ingredients.
 const RecipeData* NextRecipe(MenuType type) {
@@ -106,7 +108,8 @@ const Habit kPlayPuzzle("play the puzzle", Priority::answer, [](Player& player) 
   if (!player.IsIn(AreaType::match_game) || IsTutorialing()) return false;
   const MatchGameMgr& puzzle = *MatchGameMgr::Instance();
   if (puzzle.startMatch || AnswerOffers(player, puzzle)) return true;
-  if (player.Tap("RecipePanel/OpenRecipeBtn") || player.Tap("RecipePanel/MakeRecipeBtn")) return true;
+  if (player.Tap("RecipePanel/OpenRecipeBtn") || player.Tap("RecipePanel/MakeRecipeBtn"))
+    return true;
   if (const Item* piece = BestPiece(puzzle)) return player.Tap(piece->GetNode());
 
   // The last icons are still flying, and may bring an offer.
