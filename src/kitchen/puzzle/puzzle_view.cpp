@@ -66,7 +66,7 @@ MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
   panel.lockFollowText = &Text(card, "SourceText", kRecipeDetails, Inked(38, kFadedInk));
   panel.requestIngPanels = &BuildIngredientCost(card, "Cost", kRecipeDetails, kCostRowWidth);
   panel.makingTimePanel =
-      &BuildMakingTimePanel(card, "MakingTime", On(Anchor::center, {96, -26}, {520, 64}));
+      &BuildMakingTimePanel(card, "Countdown", On(Anchor::center, {96, -26}, {520, 64}));
 
   const Amount done =
       IconAmount(card, "Complete", Fill({214, 112, 22, 56}), "icons/check", Inked(42, kDoneGreen));

@@ -39,7 +39,7 @@ TEST_F(PuzzlePanels, ARecipeIsPagedToOpenedAndMadeBesideTheBoard) {
 
   Lay({"11"});
   TapCell(0, 0);
-  Play("tap MakeRecipeBtn\n until IngredientIcon 1\n until RecipePanel/MakingTime 3");
+  Play("tap MakeRecipeBtn\n until IngredientIcon 1\n until RecipePanel/Countdown 3");
   EXPECT_EQ(Stock("ing_egg"), 0);
   Play("expect Counter4/CountText 2\n until RecipePanel/Complete 16");
   EXPECT_TRUE(UserMenuLoader::Instance().CheckOwn("egg_bun"));
