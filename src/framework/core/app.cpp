@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/analytics/analytics_sender.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/core/build_setting.h"
 #include "framework/core/slack_logger.h"
 #include "framework/core/user.h"
@@ -126,7 +127,7 @@ Routine App::StartServices() {
   StartSocial();
   co_await NextFrame();
   LoadStaticData();
-  // TODO(AudioManager): Init(64, 64, 32)
+  Audio::AudioManager::Init();
   co_await NextFrame();
   AdManager::Init();
   co_await NextFrame();
