@@ -34,6 +34,11 @@ Routine SubscriptionTimer::ProcessTimer(int remainTimeSec) {
 
 void SubscriptionMgr::Awake() { containerPanel->InitPanel(); }
 
+void SubscriptionMgr::OnApplicationPause(bool paused) {
+  // The timers stand still while the device sleeps, and its clock does not.
+  if (!paused) UpdateMgr();
+}
+
 void SubscriptionMgr::StartGame() {
   UpdateTimers();
   containerPanel->StartGame();

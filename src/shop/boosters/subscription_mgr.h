@@ -43,5 +43,6 @@ class SubscriptionMgr : public SceneSingleton<SubscriptionMgr> {
 
  private:
   void Awake() override;
+  void OnApplicationPause(bool paused) override;
   void UpdateTimers();
 };

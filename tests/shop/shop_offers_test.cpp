@@ -1,0 +1,247 @@
+#include <limits>
+
+#include "core/player/user_interior_loader.h"
+#include "core/player/user_menu_loader.h"
+#include "core/player/user_product_loader.h"
+#include "core/player/user_subscription_loader.h"
+#include "core/popups/popup_mgr.h"
+#include "core/text/text_loader.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
+#include "shop/boosters/subscription_mgr.h"
+#include "shop/interiors/interior_catalogue.h"
+#include "shop/popup_store/popup_store.h"
+#include "shop/products/offer_card_view.h"
+#include "shop/products/shop_base_panel.h"
+#include "shop/screen/shop_layout.h"
+#include "shop/shop_test.h"
+#include "world/benefits/benefit_state.h"
+
+namespace {
+
+using enum ShopPanelType;
+
+class ShopOffers : public ShopTest {
+ protected:
+  /// Opens the shop with one more card at its top, a node named "Extra".
+  ShopBasePanel& AddOffer(const ShopOffer& offer) {
+    ShopBaseCategoryPanel& page = *Shop().shopBaseCategoryPanels.front();
+    ShopBasePanel& panel =
+        Instantiate(BuildOffer, page.scrollView->Content().GetNode(), offer, CardShape::wide);
+    panel.GetNode().SetName("Extra");
+    panel.GetNode().SetAsFirstSibling();
+    panel.InitPanel();
+    page.shopBasePanels.push_back(&panel);
+    ShopMgr::Instance()->OpenShop();
+    RunSeconds(0.4);
+    return panel;
+  }
+
+  /// For what no shipped row has.
+  static ProductData& Edit(const std::string& key) {
+    return const_cast<ProductData&>(*ProductLoader::Instance().GetProductData(key));
+  }
+  static int Purchases(const std::string& key) {
+    return UserProductLoader::Instance().GetOrAddUserPurchaseState(key).count;
+  }
+};
+
+TEST_F(ShopOffers, ABalanceThatFallsDuringTheQuestionBuysNothing) {
+  Start();
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] { ShopMgr::Instance()->OpenCurrencyPage(); }, "gold_small/BuyBtn"},
+      {[] { ShopMgr::Instance()->OpenCurrencyPage(); }, "crystal_pouch/BuyBtn"},
+      {[] { ShopMgr::Instance()->OpenSetPackage(SetPackageKey::night_sea); }, "Element/BuyBtn"},
+      {[] { ShopMgr::Instance()->OpenSetPackage(SetPackageKey::night_sea); }, "WholeSet/BuyBtn"},
+      {[] { PopupStoreMgr::Instance()->OpenPopupStore(PopupStoreType::christmas); },
+       "Product/BuyBtn@3"}};
+  const int furniture = UserInteriorLoader::Instance().GetOwnInteriorCount();
+  for (const auto& [open, button] : cases) {
+    SCOPED_TRACE(button);
+    Purse().gold = Purse().crystal = 100000;
+    open();
+    RunSeconds(0.4);
+    if (std::string_view(button).starts_with("crystal")) Play("scroll-to crystal_pouch/BuyBtn");
+    ASSERT_TRUE(TapFirstOf({button}));
+    Purse().gold = Purse().crystal = 1;
+    ASSERT_TRUE(TapFirstOf({"YesBtn"}));
+    EXPECT_EQ(Purse().gold, 1);
+    EXPECT_EQ(Purse().crystal, 1);
+    EXPECT_EQ(UserInteriorLoader::Instance().GetOwnInteriorCount(), furniture);
+    CloseEverything();
+  }
+}
+
+TEST_F(ShopOffers, AGoldPackStopsAtTheLargestAmount) {
+  Start();
+  Edit("gold_small").value = "2000000";
+  OpenPage(ShopCategory::currency);
+  TapBuy("gold_small");
+  Play("tap YesBtn");
+  EXPECT_EQ(Purse().gold, std::numeric_limits<int>::max());
+}
+
+TEST_F(ShopOffers, AnOfferIgnoresTapsWhileItsAdIsPending) {
+  Start();
+  OpenPage(ShopCategory::currency);
+  Play("tap crystal_ad/BuyBtn");
+  // With a ticket, a second request would be answered at once.
+  Purse().adTicket = 1;
+  Play("tap crystal_ad/BuyBtn\nexpect-no AdTicketPopup\nwait 1");
+  EXPECT_EQ(Purchases("crystal_ad"), 1);
+
+  Purse().adTicket = 0;
+  Play("tap Tabs/operation\nads fail\ntap boost_auto_order/BuyBtn\nwait 1");
+  EXPECT_EQ(Purchases("boost_auto_order"), 0);
+  Play("ads reward\ntap boost_auto_order/BuyBtn\nwait 1");
+  EXPECT_EQ(Purchases("boost_auto_order"), 1);
+}
+
+TEST_F(ShopOffers, AnAdPriceCountsUpAndThenGrantsForEveryAd) {
+  Start();
+  Edit("crystal_ad").price = "3";
+  AddOffer({plain, "crystal_ad"});
+  for (int ads = 1; ads <= 4; ++ads) {
+    TapBuy("Extra");
+    ASSERT_TRUE(TapFirstOf({"YesBtn"}));
+    Play(fmt::format("expect Extra/BuyBtn {}/3", ads));
+    EXPECT_EQ(Purchases("crystal_ad"), std::max(0, ads - 2));
+  }
+}
+
+TEST_F(ShopOffers, PanelsWithoutALimitGiveAtEveryTap) {
+  Start();
+  for (const ShopOffer& offer :
+       {ShopOffer{crystal_in_app, "crystal_pouch"}, ShopOffer{ad_ticket_limit, "ad_ticket_free"},
+        ShopOffer{booster_in_app, "boost_invite"}}) {
+    Edit(offer.key).currency = Currency::in_app;
+    ShopBasePanel& panel = AddOffer(offer);
+    Play("expect Extra/BuyBtn Free\ntap Extra/BuyBtn 2");
+    EXPECT_EQ(Purchases(offer.key), 2) << offer.key;
+    panel.GetNode().SetName("Done");
+  }
+}
+
+TEST_F(ShopOffers, AnOfferThatIsMissingUnreadableOrExpiredIsHidden) {
+  Start();
+  for (const ShopPanelType kind : EnumValues<ShopPanelType>()) {
+    ShopBasePanel& panel = AddOffer({kind, "no_such_product"});
+    panel.StartGame();
+    panel.PurchasedProduct();
+    EXPECT_FALSE(panel.IsShown()) << NameOf(kind);
+  }
+  Edit("crystal_pouch").price = "dear";
+  EXPECT_FALSE(AddOffer({crystal, "crystal_pouch"}).IsShown());
+  Edit("boost_auto_gold_day").expiration = "06/01/2025 00:00:00";
+  EXPECT_FALSE(AddOffer({booster, "boost_auto_gold_day"}).IsShown());
+}
+
+TEST_F(ShopOffers, ALimitedSaleShowsItsEventOnlyEveryFewDays) {
+  Start();
+  AddOffer({.panel = limited_sale,
+            .key = "pack_welcome",
+            .specialEvent = {ShopSpecialEventType::add_gold, "5"}});
+  const auto showsEvent = [this](const char* answer) {
+    ShopMgr::Instance()->UpdateMgr();
+    TapBuy("Extra");
+    const bool shown = !playtest::FindShown("Details/Event").empty();
+    EXPECT_TRUE(TapFirstOf({answer}));
+    return shown;
+  };
+  EXPECT_TRUE(showsEvent("NoBtn"));
+  EXPECT_EQ(Purse().crystal, 1000);
+  Play("skip 255600");
+  EXPECT_FALSE(showsEvent("YesBtn"));
+  Play("skip 3600");
+  EXPECT_TRUE(showsEvent("YesBtn"));
+  EXPECT_EQ(Purse().crystal, 1040);
+  EXPECT_EQ(Purchases("pack_welcome"), 0);
+
+  const ShopBasePanel& once = AddOffer({once_sale, "pack_weekly"});
+  TapBuy("Extra");
+  Play("tap YesBtn\nexpect-key ONCE_LIMITED_SALE_pack_weekly true");
+  EXPECT_FALSE(once.IsShown());
+}
+
+TEST_F(ShopOffers, PricesFollowTheLanguage) {
+  Start();
+  OpenPage(ShopCategory::package);
+  TextLoader::Instance().SetLanguage(Language::korean);
+  const auto expectText = [this](const std::string& node, const std::string& key) {
+    Play(fmt::format("expect {} \"{}\"", node, TextLoader::Instance().GetText(key)));
+  };
+  expectText("set_night_sea/Banner/Title", "set_night_sea");
+  expectText("pack_welcome/BuyBtn", "word_free");
+  Play("tap Tabs/currency");
+  expectText("crystal_ad/Title", "crystal_ad");
+  expectText("crystal_pouch/Title", "crystal_pouch");
+}
+
+TEST_F(ShopOffers, ASecondPromotionIsUsableEvenDuringTheFirstOnesExit) {
+  Start();
+  const auto promote = [](const char* set) {
+    PopupMgr::Instance()->OpenPopup(PopupType::shopPBPackag, std::string(set));
+  };
+  promote("night_sea");
+  Play("wait 0.5\ntap SetPromotionPopup/Window/CloseBtn\nuntil-no SetPromotionPopup 2");
+  promote("halloween");
+  Play("wait 0.5\ntap SetPromotionPopup/Window/CloseBtn\nwait 0.2");
+  promote("candy_shop");
+  Play("wait 1.5\ntap SeeBtn\nuntil-no SetPromotionPopup 2");
+  Play("expect SetPackagePanel/Window/Body/Banner/Title \"Candy Shop\"");
+}
+
+TEST_F(ShopOffers, ASetBoughtPieceByPieceIsAnnouncedAndRewardedOnce) {
+  Start();
+  ShopMgr::Instance()->OpenSetPackage(SetPackageKey::night_sea);
+  RunSeconds(0.4);
+  int announcements = 0;
+  do {
+    for (const Node* window : playtest::FindShown("UnlockCanvas")) {
+      for (const Label* label : window->FindAllInChildren<Label>()) {
+        announcements += label->Text() == "Night Sea";
+      }
+    }
+  } while (TapFirstOf({"UnlockOkBtn", "YesBtn", "LvUpClaimBtn", "Element/BuyBtn"}));
+  EXPECT_EQ(announcements, 1);
+  EXPECT_TRUE(UserMenuLoader::Instance().CheckOwn("moon_jelly"));
+  Play("expect SetPackagePanel/Window/Body/Banner/OwnCount (5/5)\nexpect-no WholeSet");
+
+  const int crystals = Purse().crystal;
+  Play("kill\nstart-settled");
+  EXPECT_EQ(Purse().crystal, crystals);
+}
+
+TEST_F(ShopOffers, ThePopupStoreFurnishesEveryTableAndItsBadgeGoesOut) {
+  Start("clock 12/10/2025 10:00:00");
+  Play("expect PopupStoreBtn/RedDot\ntap PopupStoreBtn\nwait 0.4");
+  while (TapFirstOf({"YesBtn", "OkBtn", "UnlockOkBtn", "LvUpClaimBtn", "Product/BuyBtn"})) {
+  }
+  Play("tap PopupStoreCanvas/Window/CloseBtn\nexpect-no PopupStoreBtn/RedDot");
+  EXPECT_TRUE(UserMenuLoader::Instance().CheckOwn("gingerbread_house"));
+  for (const auto slot : InteriorLoader::ParseToInteriorPlaceType(InteriorType::table)) {
+    EXPECT_TRUE(UserInteriorLoader::Instance().CheckSetUpInterior(FacilityType::bakery, slot,
+                                                                  "table_winter"));
+  }
+}
+
+TEST_F(ShopOffers, ABoosterActsUntilItsTimeIsUp) {
+  using enum SubscriptionCategory;
+  Start();
+  UserSubscriptionLoader& boosters = UserSubscriptionLoader::Instance();
+  boosters.AddSubscription(sub_invite, 3);
+  EXPECT_TRUE(CurrentBenefits().activeSubscriptionInvite);
+  RunSeconds(4.5);
+  EXPECT_FALSE(CurrentBenefits().activeSubscriptionInvite);
+
+  // The clock overtakes the timer while the game is away.
+  boosters.AddSubscription(sub_auto_gold_pick, 300);
+  SubscriptionMgr::Instance()->WatchedAds();
+  EXPECT_GT(SubscriptionMgr::Instance()->GetSubscriptionTimer(sub_auto_gold_pick)->GetRemainSec(),
+            320);
+  EXPECT_FALSE(boosters.CheckSubscript(sub_auto_accept_order).active);
+  Play("pause\nskip 400\nresume\nwait 0.1");
+  EXPECT_FALSE(CurrentBenefits().activeSubscriptionAutoGoldPick);
+}
+
+}  // namespace
