@@ -30,6 +30,9 @@
 #include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
+#include "characters/employees/employee_scene.h"
+#include "characters/experts/expert_scene.h"
+#include "characters/staff/staff_view.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.
@@ -52,6 +55,9 @@ void BuildBakeryScene(Node& scene) {
   // Characters.
   BuildCustomers(scene);
   BuildOrders(scene);
+  BuildEmployees(scene);
+  BuildExperts(scene);
+  BuildStaffScreens(scene);
 
   // The kitchen.
   BuildIngredients(scene);

@@ -18,6 +18,8 @@
 #include "world/facilities/facility_mgr.h"
 #include "world/facilities/facility_sub_mgr.h"
 #include "world/furniture/take_place.h"
+#include "characters/experts/expert_mgr.h"
+#include "characters/employees/employee_mgr.h"
 
 void Customer::Init() {
   const Node& node = GetNode();
@@ -120,7 +122,6 @@ void Customer::Leave() {
 
   Facility& facility = CurFacility();
   facility.Leave(*this);
-  // TODO(ExpertMgr): Leave(*this)
   WalkOut(facility.facilitySubMgr->GetExit());
 }
 
@@ -136,8 +137,8 @@ void Customer::ForceLeave(ForceLeaveType type) {
 
   Facility& facility = CurFacility();
   facility.Leave(*this);
-  // TODO(ExpertMgr): ForceLeave(*this)
-  // TODO(EmployeeMgr): ForceLeave(*this)
+  ExpertMgr::Instance()->ForceLeave(*this);
+  EmployeeMgr::Instance()->ForceLeave();
   WalkOut(facility.GetFacilityPlace(FacilityPlaceType::entrance));
 }
 

@@ -9,6 +9,8 @@
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
+#include "characters/experts/expert_mgr.h"
+#include "core/events/red_dot_mgr.h"
 
 namespace {
 
@@ -75,7 +77,8 @@ void UserExpertLoader::AddSkillful(const std::string& key, int c) {
   UserExpertState& state = GetUserExpertState(key);
   state.count = SaturatingAdd(state.count, c);
   if (state.CheckAbleToLvUp()) {
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, ...) for employ and employ_expert
+    SetRedDot(RedDotCategory::employ, true);
+    SetRedDot(RedDotCategory::employ_expert, true);
   }
   Data().SaveExpert();
 }
@@ -86,7 +89,7 @@ void UserExpertLoader::AddSkillful(const ExpertInfo& info, int c) {
 
 void UserExpertLoader::SetUp(const ExpertInfo& info) {
   if (UserExpertState* onDuty = GetSetUpUserExpertState(info.expertData->expertType)) {
-    // TODO(ExpertMgr): if there is one, Release(onDuty->key)
+    if (ExpertMgr* scene = ExpertMgr::Instance()) scene->Release(onDuty->key);
     onDuty->setUp = false;
   }
   GetUserExpertState(info.expertData->key).setUp = true;

@@ -26,6 +26,8 @@
 #include "world/orders/take_away_mgr.h"
 #include "world/tips/tip_mgr.h"
 #include "world/wealth/wealth_mgr.h"
+#include "characters/experts/expert_mgr.h"
+#include "characters/staff/employ_mgr.h"
 
 void AreaMgr::Awake() {
   User::Instance().sceneType = SceneType::main;
@@ -76,11 +78,9 @@ void AreaMgr::StartGame() {
 
   // TODO(SpecialCustomerMgr): StartGame()
 
-  // TODO(EmployeeMgr): StartGame()
+  ExpertMgr::Instance()->StartGame();
 
-  // TODO(ExpertMgr): StartGame()
-
-  // TODO(EmployMgr): StartGame()
+  EmployMgr::Instance()->StartGame();
 
   TakeAwayMgr::Instance()->StartGame();
 
@@ -126,8 +126,6 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   StateMgr::Instance()->StartSwitch(aType);
 
-  // TODO(EmployMgr): StartSwitch(aType)
-
   // TODO(BookMgr): StartSwitch(aType)
 
   TipMgr::Instance()->StartSwitch(aType);
@@ -155,8 +153,6 @@ void AreaMgr::FinishSwitch(AreaType aType) {
   MatchGameMgr::Instance()->FinishSwitch(aType);
 
   InviteMgr::Instance()->FinishSwitch(aType);
-
-  // TODO(EmployMgr): FinishSwitch(aType)
 
   // TODO(BookMgr): FinishSwitch(aType)
 

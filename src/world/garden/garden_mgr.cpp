@@ -11,6 +11,7 @@
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/garden/coffee_machine.h"
+#include "characters/experts/expert_display.h"
 
 void GardenCanvas::InitCanvas() {
   UnlockButtonCanvas::InitCanvas();
@@ -44,7 +45,7 @@ void GardenMgr::StartGame() {
 void GardenMgr::StartSwitch(AreaType aType) { gardenCanvas->StartSwitch(aType); }
 
 void GardenMgr::FinishSwitch(AreaType aType) {
-  // TODO(ExpertDisplay): FinishSwitch(aType) of each of expertDisaplays
+  for (ExpertDisplay* display : expertDisaplays) display->FinishSwitch(aType);
   gardenCanvas->FinishSwitch(aType);
 }
 
@@ -57,7 +58,7 @@ void GardenMgr::AddedFacility() {
 void GardenMgr::UpdateFacility() {
   if (curCmPlace) curCmPlace->UpdatePlace();
   gardenCanvas->UpdateCanvas();
-  // TODO(ExpertDisplay): CheckDisplay() of each of expertDisaplays
+  for (ExpertDisplay* display : expertDisaplays) display->CheckDisplay();
 
   GardenMenuMgr::Instance()->UpdateMgr();
 }

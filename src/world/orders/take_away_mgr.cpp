@@ -4,22 +4,38 @@
 #include "world/facilities/facility_mgr.h"
 #include "world/garden/coffee_machine.h"
 #include "world/garden/garden_mgr.h"
+#include "characters/experts/expert_mgr.h"
+#include "characters/experts/cashier_behaviour.h"
+#include "characters/experts/expert_catalogue.h"
+#include "world/benefits/benefit_state.h"
+
+namespace {
+
+Expert* CashierOnDuty() {
+  return ExpertMgr::Instance()->GetExpertWithExpertType(ExpertType::bakery_cashier);
+}
+
+}  // namespace
 
 void TakeAwayMgr::StartGame() {
   bakeryTakeAwayPlace = GetFacilityTakeAwayPlace(FacilityType::bakery);
-  // TODO(ExpertMgr): bakeryTakeAwayPlace->expert = GetExpertWithExpertType(bakery_cashier)
+  if (bakeryTakeAwayPlace) bakeryTakeAwayPlace->expert = CashierOnDuty();
   if (const Facility* garden = FacilityMgr::Instance()->GetFacility(FacilityType::garden)) {
     gardenMgr = dynamic_cast<GardenMgr*>(garden->facilitySubMgr);
   }
 }
 
+void TakeAwayMgr::UpdateGame() {
+  const Expert* expert = CashierOnDuty();
+  bakeryCashier = expert ? dynamic_cast<BakeryCashierExpertBehaviour*>(expert->expertBehaviour) : nullptr;
+}
+
 bool TakeAwayMgr::RequestTakeAway(FacilityType fType, Customer& customer,
-                                  [[maybe_unused]] bool checkChance) {
+                                  bool checkChance) {
   if (fType == FacilityType::garden) {
     return gardenMgr && gardenMgr->curCmPlace->curInterior && gardenMgr->WaitCafe(customer);
   }
-  // TODO(BakeryCashierExpertBehaviour): if activeBakeryTakeAway, AddCustomer(customer, checkChance)
-  return false;
+  return CurrentBenefits().activeBakeryTakeAway && bakeryCashier && bakeryCashier->AddCustomer(customer, checkChance);
 }
 
 FacilityTakeAwayPlace* TakeAwayMgr::GetFacilityTakeAwayPlace(FacilityType fType) const {

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_singleton.h"
 #include "world/facilities/facility_type.h"
 
+class BakeryCashierExpertBehaviour;
 class Customer;
 class FacilityTakeAwayPlace;
 class GardenMgr;
@@ -12,7 +13,8 @@ class GardenMgr;
 class TakeAwayMgr : public SceneSingleton<TakeAwayMgr> {
  public:
   void StartGame();
-  // TODO(BakeryCashierExpertBehaviour): bakeryCashier, and UpdateGame() to look it up anew
+  /// Call when a cashier comes on duty or goes off.
+  void UpdateGame();
 
   /// True when the customer is now in a queue, whose server will send it on.
   bool RequestTakeAway(FacilityType fType, Customer& customer, bool checkChance);
@@ -21,5 +23,6 @@ class TakeAwayMgr : public SceneSingleton<TakeAwayMgr> {
 
  private:
   FacilityTakeAwayPlace* bakeryTakeAwayPlace = nullptr;
+  BakeryCashierExpertBehaviour* bakeryCashier = nullptr;
   GardenMgr* gardenMgr = nullptr;
 };

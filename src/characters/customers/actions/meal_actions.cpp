@@ -13,6 +13,7 @@
 #include "world/furniture/plate.h"
 #include "world/furniture/take_place.h"
 #include "world/orders/order_mgr.h"
+#include "characters/employees/employee_mgr.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void CustomerOrderAction::ForceLeave(ForceLeaveType type) {
 void CustomerDineInAction::DineIn(const MenuData& menu, BehaveType next) {
   if (ObjectWithTakePlace* plate = PlateOf(*customer)) plate->ServedMenu(menu);
   customer->animMgr->PlayAnim(CustomerAnimType::eating);
-  // TODO(EmployeeMgr): StartServingOrder(*customer, menu)
+  EmployeeMgr::Instance()->StartServingOrder(*customer, menu);
   StartRoutine(ProceeDineIn(next));
 }
 

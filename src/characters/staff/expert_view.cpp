@@ -1,0 +1,100 @@
+#include "characters/experts/expert_catalogue.h"
+#include "characters/experts/expert_skills.h"
+#include "characters/staff/expert_tab.h"
+#include "characters/staff/expert_window.h"
+#include "characters/staff/staff_parts_view.h"
+
+using namespace kit;
+
+namespace {
+
+/// Lies across the top edge of a button, and says what its price buys.
+Label& BuildTag(Node& button, std::string key = {}) {
+  return Caption(button, "Tag", On(Anchor::top, {0, 2}, {240, 44}), std::move(key),
+                 Outlined(kSmallestText));
+}
+
+ExpertPricePanel& BuildPrice(Node& card) {
+  Image& face = Picture(card, "Price", kStaffCardFoot, Face(Tone::yellow));
+  auto& panel = face.GetNode().Add<ExpertPricePanel>();
+  const Amount amount =
+      IconAmount(face.GetNode(), "Amount", On(Anchor::center, {0, 0}, {224, 60}), {}, Outlined(32));
+  panel.bgPanelImg = &face;
+  panel.normalBgPanel = Face(Tone::yellow);
+  panel.eventBgSprite = Face(Tone::lilac);
+  panel.currencyImg = &amount.icon;
+  panel.priceText = &amount.text;
+  panel.subPanelText = &BuildTag(face.GetNode());
+  return panel;
+}
+
+ExpertLockedPanel& BuildLock(Node& parent, const Spot& spot, const TextStyle& style) {
+  Node& node = Inset(parent, "Lock", spot);
+  const Amount needed =
+      IconAmount(node, "Needed", Size(spot.sizeDelta.x - 20, spot.sizeDelta.y), {}, style);
+  Picture(node, "Padlock", On(Anchor::topLeft, {10, -6}, {52, 52}), "icons/lock");
+  auto& panel = node.Add<ExpertLockedPanel>();
+  panel.unlockImg = &needed.icon;
+  panel.unlockValueText = &needed.text;
+  return panel;
+}
+
+ExpertItemPanel& BuildEntry(Node& grid, const std::string& key) {
+  const StaffCard card = BuildStaffCard(grid, key);
+  auto& entry = card.node.Add<ExpertItemPanel>();
+  card.button.OnTap([&entry] { entry.OnClickedPanel(); });
+  entry.portrait = &card.portrait;
+  entry.nameText = &card.name;
+  entry.lvText = &card.level;
+  entry.redDotObj = &card.dot;
+  entry.setUpBtn = &BuildDutyButton<ExpertSetUpBtn>(card.node);
+  entry.pricePanel = &BuildPrice(card.node);
+  entry.expertLockedPanel = &BuildLock(card.node, kStaffCardFoot, kSmall);
+  return entry;
+}
+
+ExpertPurchaseBtn& BuildHireButton(Node& body) {
+  const Btn look = PriceButton(body, "HireBtn", Size(480, 124), Tone::green);
+  auto& hire = look.node.Add<ExpertPurchaseBtn>();
+  GreyUnless(look.Calls(hire, &ExpertPurchaseBtn::OnClickedBtn), [&hire] { return hire.IsAffordable(); });
+  BuildTag(look.node, "word_employ");
+  hire.btn = &look.button;
+  hire.currencyImg = look.icon;
+  hire.priceText = &look.label;
+  return hire;
+}
+
+ExpertSkillfulStatePanel& BuildSkillPoints(Node& body) {
+  auto& panel = BuildLevelPanel<ExpertSkillfulStatePanel>(body);
+  const Btn look = PriceButton(panel.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "icons/gold");
+  BuildTag(look.node, "word_train_staff");
+  panel.lvUpBtn = &look.node.Add<ExpertLvUpBtn>();
+  panel.lvUpBtn->valueText = &look.label;
+  DressLvUpButton(*panel.lvUpBtn, look);
+  return panel;
+}
+
+}  // namespace
+
+EmployCategoryPanel& BuildExpertPage(Node& pages) {
+  const Scroller grid = BuildStaffGrid(pages, "ExpertList");
+  auto& page = grid.view.GetNode().Add<ExpertCategoryPanel>();
+  for (const ExpertData& row : ExpertLoader::Instance().GetExpertDatas()) {
+    page.expertItemPanels.push_back(&BuildEntry(grid.content, row.key));
+  }
+  return page;
+}
+
+ExpertInfoCanvas& BuildExpertWindow(Node& scene) {
+  auto& canvas = BuildStaffCanvas<ExpertInfoCanvas>(scene, "ExpertInfoCanvas", Layer::detail);
+  const Frame frame = Dialog(canvas.GetNode()).ClosedBy(canvas, &ExpertInfoCanvas::OnClickedClose);
+  canvas.nameText = &frame.title;
+  canvas.portrait = &BuildWindowPortrait(frame.body);
+  canvas.effectInfoPanel = &frame.body.Add<ExpertEffectInfoPanel>();
+  canvas.effectInfoPanel->infoText = &Paragraph(frame.body, "Info", kDialogWidth);
+  canvas.effectInfoPanel->expertDetailInfoPanels = BuildDetailLines(frame.body, kMostSkillLines);
+  canvas.purchaseBtn = &BuildHireButton(frame.body);
+  canvas.skillfulStatePanel = &BuildSkillPoints(frame.body);
+  canvas.lockedPanel = &BuildLock(frame.body, Size(480, 104), kBody);
+  return canvas;
+}
