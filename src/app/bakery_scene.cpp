@@ -1,6 +1,9 @@
 #include "app/bakery_scene.h"
 
 #include "characters/customers/customer_scene.h"
+#include "characters/employees/employee_scene.h"
+#include "characters/experts/expert_scene.h"
+#include "characters/staff/staff_view.h"
 #include "core/events/listener_mgr.h"
 #include "core/events/red_dot_mgr.h"
 #include "core/hud/hud_view.h"
@@ -30,9 +33,6 @@
 #include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
-#include "characters/employees/employee_scene.h"
-#include "characters/experts/expert_scene.h"
-#include "characters/staff/staff_view.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.

@@ -9,6 +9,8 @@
 #include "characters/customers/customer_mgr.h"
 #include "characters/customers/customer_move_mgr.h"
 #include "characters/customers/customer_state_mgr.h"
+#include "characters/employees/employee_mgr.h"
+#include "characters/experts/expert_mgr.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_main_quest_loader.h"
@@ -18,8 +20,6 @@
 #include "world/facilities/facility_mgr.h"
 #include "world/facilities/facility_sub_mgr.h"
 #include "world/furniture/take_place.h"
-#include "characters/experts/expert_mgr.h"
-#include "characters/employees/employee_mgr.h"
 
 void Customer::Init() {
   const Node& node = GetNode();

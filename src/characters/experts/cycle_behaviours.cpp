@@ -48,7 +48,9 @@ void CycleExpertBehaviour::Tick() {
   if (SavesAfterFiring()) SaveWait();
 }
 
-void CycleExpertBehaviour::SaveWait() const { SaveLoader::Instance().SetFloat(waitTimeIdx, waitTime); }
+void CycleExpertBehaviour::SaveWait() const {
+  SaveLoader::Instance().SetFloat(waitTimeIdx, waitTime);
+}
 
 void CycleExpertBehaviour::ExecuteEffect() {
   if (!IsShown()) return;

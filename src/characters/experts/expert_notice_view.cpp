@@ -47,7 +47,8 @@ ExpertEffectExecuteNoticeCanvas& BuildExpertNotice(Node& scene) {
   Floating(notice.img->GetNode());
   notice.nameText = &Paragraph(banner, "Name", kTextWidth, Left(Outlined(36, kButter)));
   notice.infoText = &Paragraph(banner, "Info", kTextWidth, Left(Inked(32)));
-  for (int i = 0; i < kMostSkillLines; ++i) notice.expertDetailInfoPanels.push_back(&BuildLine(banner));
+  for (int i = 0; i < kMostSkillLines; ++i)
+    notice.expertDetailInfoPanels.push_back(&BuildLine(banner));
 
   Button& close =
       PictureButton(banner, "DismissBtn", On(Anchor::topRight, {-22, -20}, {64, 64}), "ui/close");

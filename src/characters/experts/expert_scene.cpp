@@ -61,8 +61,12 @@ ExpertSkillActiveEffect& BuildActiveEffect(Node& expert, ExpertType type) {
   node.AddChild("Sparkles", {0, 0.6f}).Add<ParticleSystem>(sparkles).playOnEnable = true;
   if (const ExpertTypeInfo* look = ExpertLoader::Instance().GetExpertTypeInfo(type)) {
     Node& badge = node.AddChild("Badge", kOverHead + Vec2(0, 0.15f)).SetScale(0.5f);
-    kit::Spin(AddSprite(badge, "Rays", "effects/glow", {0, 0}, SortingLayer::drops).GetNode().SetScale(1.8f), 40);
-    kit::Pulse(AddSprite(badge, "Icon", look->sprite, {0, 0}, SortingLayer::drops, 1).GetNode(), 0.12f);
+    kit::Spin(AddSprite(badge, "Rays", "effects/glow", {0, 0}, SortingLayer::drops)
+                  .GetNode()
+                  .SetScale(1.8f),
+              40);
+    kit::Pulse(AddSprite(badge, "Icon", look->sprite, {0, 0}, SortingLayer::drops, 1).GetNode(),
+               0.12f);
   }
   return node.Add<ExpertSkillActiveEffect>();
 }

@@ -90,7 +90,9 @@ void MarketerExpertInfo::SetData(const ExpertData* data) {
   ReadParameter(*data, 1, initDurationSec, upgradeDurationSec);
 }
 
-int MarketerExpertInfo::GetCoolTime(int lv) const { return AtLevel(initCoolSec, upgradeCoolSec, lv); }
+int MarketerExpertInfo::GetCoolTime(int lv) const {
+  return AtLevel(initCoolSec, upgradeCoolSec, lv);
+}
 
 int MarketerExpertInfo::GetDuration(int lv) const {
   return AtLevel(initDurationSec, upgradeDurationSec, lv);
@@ -112,7 +114,9 @@ void PromoteExpertInfo::SetData(const ExpertData* data) {
   ReadParameter(*data, 1, initInviteCount, upgradeInviteCount);
 }
 
-int PromoteExpertInfo::GetCoolTime(int lv) const { return AtLevel(initCoolSec, upgradeCoolSec, lv); }
+int PromoteExpertInfo::GetCoolTime(int lv) const {
+  return AtLevel(initCoolSec, upgradeCoolSec, lv);
+}
 
 int PromoteExpertInfo::GetInviteCount(int lv) const {
   return AtLevel(initInviteCount, upgradeInviteCount, lv);
@@ -140,7 +144,9 @@ void WaiterExpertInfo::SetData(const ExpertData* data) {
   ReadParameter(*data, 1, initDurationSec, upgradeDurationSec);
 }
 
-float WaiterExpertInfo::GetCoolTime(int lv) const { return AtLevel(initCoolSec, upgradeCoolSec, lv); }
+float WaiterExpertInfo::GetCoolTime(int lv) const {
+  return AtLevel(initCoolSec, upgradeCoolSec, lv);
+}
 
 float WaiterExpertInfo::GetDuration(int lv) const {
   return AtLevel(initDurationSec, upgradeDurationSec, lv);
@@ -203,7 +209,8 @@ float GoldPerMinBuffExpertInfo::GetMultiValue(int lv) const {
   return AtLevel(initMultiValue, upgradeMultiValue, lv);
 }
 
-const std::vector<EffectDetail>& GoldPerMinBuffExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
+const std::vector<EffectDetail>& GoldPerMinBuffExpertInfo::GetEffectDetail(int lv,
+                                                                           bool ableToLvUp) {
   effectDetails = {Line("word_tipcase_bonus", ableToLvUp,
                         (ableToLvUp ? " " : "") + InPercent(GetMultiValue(lv)),
                         InPercent(GetMultiValue(NextLevel(lv))))};

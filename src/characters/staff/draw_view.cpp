@@ -60,7 +60,8 @@ EmployeeRandomPickBtn& BuildDrawButton(Node& page) {
   const Btn look = PriceButton(page, "DrawBtn", At(Anchor::bottom, {0, 0}, {520, 140}), Tone::green,
                                "icons/crystal");
   auto& draw = look.node.Add<EmployeeRandomPickBtn>();
-  GreyUnless(look.Calls(draw, &EmployeeRandomPickBtn::ClickBtn), [&draw] { return draw.IsAffordable(); });
+  GreyUnless(look.Calls(draw, &EmployeeRandomPickBtn::ClickBtn),
+             [&draw] { return draw.IsAffordable(); });
   draw.valueText = &look.label;
   return draw;
 }
@@ -69,7 +70,8 @@ RandomPickChanceInfoPanel& BuildOddsRow(Node& table, EmployeeGradeType grade) {
   Node& row = Inset(table, NameOf(grade), Size(kOddsWidth, 112));
   auto& panel = row.Add<RandomPickChanceInfoPanel>(grade);
   panel.gradeIconImg = &Picture(row, "Grade", At(Anchor::left, {20, 0}, {96, 96}));
-  Text(row, "Letter", At(Anchor::left, {124, 0}, {90, 70}), Left(Outlined(46))).SetText(NameOf(grade));
+  Text(row, "Letter", At(Anchor::left, {124, 0}, {90, 70}), Left(Outlined(46)))
+      .SetText(NameOf(grade));
   panel.curChanceText = &Text(row, "Now", kOddsNow, kHeading);
   panel.nextChanceText = &Text(row, "Next", kOddsNext, Inked(40, kFadedInk));
   return panel;
@@ -88,8 +90,10 @@ EmployCategoryPanel& BuildDrawPage(Node& pages) {
 }
 
 PickedEmployeeCanvas& BuildDrawResult(Node& scene) {
-  auto& canvas = BuildStaffCanvas<PickedEmployeeCanvas>(scene, "PickedEmployeeCanvas", Layer::detail);
-  const Frame frame = Dialog(canvas.GetNode()).ClosedBy(canvas, &PickedEmployeeCanvas::OnClickedClose);
+  auto& canvas =
+      BuildStaffCanvas<PickedEmployeeCanvas>(scene, "PickedEmployeeCanvas", Layer::detail);
+  const Frame frame =
+      Dialog(canvas.GetNode()).ClosedBy(canvas, &PickedEmployeeCanvas::OnClickedClose);
   canvas.nameText = &frame.title;
 
   Node& stage = Box(frame.body, "Stage", Size(kDialogWidth, 560));

@@ -19,11 +19,14 @@ void EmployCategoryMainPanel::UpdatePanel() {
 }
 
 EmployCategoryPanel* EmployCategoryMainPanel::GetEmployCategoryPanel(EmployType type) const {
-  const auto found = std::ranges::find(employCategoryPanels, type, &EmployCategoryPanel::employType);
+  const auto found =
+      std::ranges::find(employCategoryPanels, type, &EmployCategoryPanel::employType);
   return found == employCategoryPanels.end() ? nullptr : *found;
 }
 
-void EmployCategoryBtn::ActiveCategory(EmployType type) { selectedObj->SetActive(type == employType); }
+void EmployCategoryBtn::ActiveCategory(EmployType type) {
+  selectedObj->SetActive(type == employType);
+}
 
 void EmployCategoryBtn::OnClickedBtn() {
   PlayClick();

@@ -10,6 +10,7 @@
 #include "core/player/user_employee_loader.h"
 #include "core/sound/sound_mgr.h"
 #include "core/text/text_loader.h"
+#include "progression/quests/quest_mgr.h"
 #include "services/analytics/analytics.h"
 
 void EmployMgr::Awake() {
@@ -53,7 +54,7 @@ void EmployMgr::EmployRandom() {
   staff.AddRandomPickCount(*waiter);
   pickedEmployeeCanvas->OpenPickedEmployee(*waiter, isNew);
   if (!staff.CheckMaxSetup()) staff.SetUp(waiter->key);
-  // TODO(QuestMgr): UpdateMgr()
+  RefreshQuests();
   UpdateGame();
 }
 

@@ -56,7 +56,8 @@ ExpertItemPanel& BuildEntry(Node& grid, const std::string& key) {
 ExpertPurchaseBtn& BuildHireButton(Node& body) {
   const Btn look = PriceButton(body, "HireBtn", Size(480, 124), Tone::green);
   auto& hire = look.node.Add<ExpertPurchaseBtn>();
-  GreyUnless(look.Calls(hire, &ExpertPurchaseBtn::OnClickedBtn), [&hire] { return hire.IsAffordable(); });
+  GreyUnless(look.Calls(hire, &ExpertPurchaseBtn::OnClickedBtn),
+             [&hire] { return hire.IsAffordable(); });
   BuildTag(look.node, "word_employ");
   hire.btn = &look.button;
   hire.currencyImg = look.icon;
@@ -66,7 +67,8 @@ ExpertPurchaseBtn& BuildHireButton(Node& body) {
 
 ExpertSkillfulStatePanel& BuildSkillPoints(Node& body) {
   auto& panel = BuildLevelPanel<ExpertSkillfulStatePanel>(body);
-  const Btn look = PriceButton(panel.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "icons/gold");
+  const Btn look =
+      PriceButton(panel.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "icons/gold");
   BuildTag(look.node, "word_train_staff");
   panel.lvUpBtn = &look.node.Add<ExpertLvUpBtn>();
   panel.lvUpBtn->valueText = &look.label;

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/quests/quest_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Hire(ExpertInfo& info) {
   UserExpertLoader::Instance().SetUp(info);
   ExpertMgr::Instance()->Spawn(info.expertData->key);
   RefreshAfterPaying();
-  // TODO(QuestMgr): UpdateMgr()
+  RefreshQuests();
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void Hire(ExpertInfo& info) {
 void ExpertEffectInfoPanel::UpdatePanel(ExpertInfo& info) {
   const UserExpertState& state = *info.userExpertState;
   infoText->SetText(info.GetExpertInfoText());
-  ShowEffectDetails(expertDetailInfoPanels, info.GetEffectDetail(state.lv, state.CheckAbleToLvUp()));
+  ShowEffectDetails(expertDetailInfoPanels,
+                    info.GetEffectDetail(state.lv, state.CheckAbleToLvUp()));
 }
 
 void ExpertPurchaseBtn::SetExpertInfo(ExpertInfo& info) {
@@ -62,10 +64,11 @@ void ExpertPurchaseBtn::OnClickedBtn() {
   if (expertInfo->userExpertState->own || !priceData.CheckAbleToPurchase(true)) return;
   const ExpertData& expert = *expertInfo->expertData;
   // The item is "goldhire_" for a price in crystals too.
-  PopupMgr::Instance()->OpenPopup(
-      PopupType::purchase, TextLoader::Instance().GetText("message_ask_employ"), expert.thum,
-      priceData, kPortraitPlacing,
-      PayOnSuccess(priceData, "hire", "goldhire_" + expert.key, [info = expertInfo] { Hire(*info); }));
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase,
+                                  TextLoader::Instance().GetText("message_ask_employ"), expert.thum,
+                                  priceData, kPortraitPlacing,
+                                  PayOnSuccess(priceData, "hire", "goldhire_" + expert.key,
+                                               [info = expertInfo] { Hire(*info); }));
 }
 
 void ExpertLvUpBtn::UpdateBtn(ExpertInfo& info) {

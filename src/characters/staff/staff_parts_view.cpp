@@ -40,7 +40,8 @@ void DressDutyButton(DutyBtn& duty, const Btn& look) {
   duty.btnBgImg = &look.face;
   duty.stateText = &look.label;
   duty.usingCheckObj =
-      &Picture(look.node, "Check", On(Anchor::topLeft, {10, -8}, {52, 52}), "icons/check").GetNode();
+      &Picture(look.node, "Check", On(Anchor::topLeft, {10, -8}, {52, 52}), "icons/check")
+           .GetNode();
   duty.setUpSprite = Face(Tone::green);
   duty.unsetUpSprite = Face(Tone::grey);
 }
@@ -65,7 +66,8 @@ std::vector<EffectDetailPanel*> BuildDetailLines(Node& body, int count) {
 
 void DressLevelPanel(StaffLevelPanel& panel) {
   Node& node = panel.GetNode();
-  panel.lvText = &Text(node, "Level", At(Anchor::topLeft, {8, -8}, {kLevelWidth - 80, 60}), Left(kBody));
+  panel.lvText =
+      &Text(node, "Level", At(Anchor::topLeft, {8, -8}, {kLevelWidth - 80, 60}), Left(kBody));
   const Bar bar = ProgressBar(node, "Progress", At(Anchor::bottomLeft, {0, 10}, {kLevelWidth, 52}));
   panel.barImg = &bar.fill;
   panel.stateText = &bar.text;

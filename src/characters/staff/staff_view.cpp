@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kTabHeight = 104;
 
-Node& BuildTab(EmployCanvas& canvas, Node& row, EmployType type, std::string name, std::string key) {
+Node& BuildTab(EmployCanvas& canvas, Node& row, EmployType type, std::string name,
+               std::string key) {
   const Tab look = TabButton(row, std::move(name), std::move(key));
   auto& tab = look.node.Add<EmployCategoryBtn>(type);
   tab.selectedObj = &look.selected;
@@ -26,7 +27,8 @@ Node& BuildTab(EmployCanvas& canvas, Node& row, EmployType type, std::string nam
 
 EmployCanvas& BuildScreen(Node& scene) {
   auto& canvas = BuildStaffCanvas<EmployCanvas>(scene, "EmployCanvas", Layer::screen);
-  const Frame frame = Sheet(canvas.GetNode(), "word_staff").ClosedBy(canvas, &EmployCanvas::ClickClose);
+  const Frame frame =
+      Sheet(canvas.GetNode(), "word_staff").ClosedBy(canvas, &EmployCanvas::ClickClose);
 
   Node& tabs = Row(frame.body, "Tabs", Dock(Edge::top, kTabHeight), 14);
   BuildRedDot(BuildTab(canvas, tabs, EmployType::expert, "ExpertTab", "word_experts"),

@@ -17,9 +17,10 @@ EmployeeItemPanel& BuildEntry(Node& grid) {
   entry.lvText = &card.level;
   entry.redDotObj = &card.dot;
   entry.setUpBtn = &BuildDutyButton<EmployeeSetUpBtn>(card.node);
-  entry.pickBtnObj = &TextButton(card.node, "ToDrawBtn", kStaffCardFoot, Tone::yellow, "word_draw_waiter")
-                          .Calls(entry, &EmployeeItemPanel::OnClickedPick)
-                          .node;
+  entry.pickBtnObj =
+      &TextButton(card.node, "ToDrawBtn", kStaffCardFoot, Tone::yellow, "word_draw_waiter")
+           .Calls(entry, &EmployeeItemPanel::OnClickedPick)
+           .node;
   return entry;
 }
 
@@ -43,7 +44,8 @@ WaiterInfoCanvas& BuildWaiterWindow(Node& scene) {
   canvas.infoContainer->effectInfoPanels = BuildDetailLines(frame.body, 1);
 
   auto& level = BuildLevelPanel<EmployeeUpgradeStatePanel>(frame.body);
-  const Btn look = TextButton(level.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "word_train_staff");
+  const Btn look =
+      TextButton(level.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "word_train_staff");
   level.lvUpBtn = &look.node.Add<EmployeeLvUpBtn>();
   DressLvUpButton(*level.lvUpBtn, look);
   canvas.updateStatePanel = &level;

@@ -56,7 +56,8 @@ void WaiterInfoCanvas::OpenEmployeeInfo(const EmployeeData& waiter) {
 
 void WaiterInfoCanvas::UpdateCanvas() {
   if (!IsActive()) return;
-  const UserEmployeeState& state = UserEmployeeLoader::Instance().GetUserEmployeeState(employeeData->key);
+  const UserEmployeeState& state =
+      UserEmployeeLoader::Instance().GetUserEmployeeState(employeeData->key);
   nameText->SetText(TextLoader::Instance().GetText(employeeData->key + "_name"));
   portrait->SetDarkened(!state.own);
   infoContainer->UpdateContainer(*employeeData, state);

@@ -2,6 +2,8 @@
 
 #include "characters/experts/expert_catalogue.h"
 #include "characters/experts/expert_info.h"
+#include "characters/experts/expert_mgr.h"
+#include "core/events/red_dot_mgr.h"
 #include "core/player/reward_grants.h"
 #include "core/player/user.h"
 #include "core/settings/game_setting.h"
@@ -9,8 +11,6 @@
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
-#include "characters/experts/expert_mgr.h"
-#include "core/events/red_dot_mgr.h"
 
 namespace {
 

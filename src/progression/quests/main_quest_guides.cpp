@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/experts/expert_mgr.h"
+#include "characters/staff/employ_mgr.h"
 #include "core/player/user_recipe_loader.h"
 #include "core/tables/packed_value.h"
 #include "engine/base/strings.h"
@@ -37,9 +39,7 @@ void MainQuestGuideCollectIngredient::StartGuide(const MainQuestData&) {
   AreaMgr::Instance()->SwitchArea(AreaType::bakery_showcase);
 }
 
-void MainQuestGuideHire::StartGuide(const MainQuestData&) {
-  // TODO(EmployMgr): OpenEmploy()
-}
+void MainQuestGuideHire::StartGuide(const MainQuestData&) { EmployMgr::Instance()->OpenEmploy(); }
 
 void MainQuestGuidePuchaseRecipe::StartGuide(const MainQuestData& quest) {
   if (Split(quest.missionValue, '-').front() != NameOf(FacilityType::bakery)) return;
@@ -53,9 +53,12 @@ void MainQuestGuidePuchaseRecipe::StartGuide(const MainQuestData& quest) {
   }
 }
 
-void MainQuestGuidePurchaseExpert::StartGuide(const MainQuestData&) {
-  AreaMgr::Instance()->SwitchArea(AreaType::bakery, [] {
-    // TODO(EmployMgr): OpenEmploy(), select the expert tab, OpenExpertInfo of quest.missionValue
+void MainQuestGuidePurchaseExpert::StartGuide(const MainQuestData& quest) {
+  AreaMgr::Instance()->SwitchArea(AreaType::bakery, [key = quest.missionValue] {
+    EmployMgr::Instance()->OpenEmploy();
+    if (ExpertInfo* info = ExpertMgr::Instance()->GetExpertInfo(key)) {
+      EmployMgr::Instance()->OpenExpertInfo(*info);
+    }
   });
 }
 

@@ -1,5 +1,7 @@
 #include "world/areas/area_mgr.h"
 
+#include "characters/experts/expert_mgr.h"
+#include "characters/staff/employ_mgr.h"
 #include "core/hud/currency_bar.h"
 #include "core/hud/main_ui.h"
 #include "core/player/user.h"
@@ -26,8 +28,6 @@
 #include "world/orders/take_away_mgr.h"
 #include "world/tips/tip_mgr.h"
 #include "world/wealth/wealth_mgr.h"
-#include "characters/experts/expert_mgr.h"
-#include "characters/staff/employ_mgr.h"
 
 void AreaMgr::Awake() {
   User::Instance().sceneType = SceneType::main;

@@ -2,6 +2,7 @@
 
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_anim_mgr.h"
+#include "characters/experts/expert_display.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
@@ -11,7 +12,6 @@
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/garden/coffee_machine.h"
-#include "characters/experts/expert_display.h"
 
 void GardenCanvas::InitCanvas() {
   UnlockButtonCanvas::InitCanvas();

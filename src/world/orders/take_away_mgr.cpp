@@ -1,13 +1,13 @@
 #include "world/orders/take_away_mgr.h"
 
+#include "characters/experts/cashier_behaviour.h"
+#include "characters/experts/expert_catalogue.h"
+#include "characters/experts/expert_mgr.h"
+#include "world/benefits/benefit_state.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/garden/coffee_machine.h"
 #include "world/garden/garden_mgr.h"
-#include "characters/experts/expert_mgr.h"
-#include "characters/experts/cashier_behaviour.h"
-#include "characters/experts/expert_catalogue.h"
-#include "world/benefits/benefit_state.h"
 
 namespace {
 
@@ -27,15 +27,16 @@ void TakeAwayMgr::StartGame() {
 
 void TakeAwayMgr::UpdateGame() {
   const Expert* expert = CashierOnDuty();
-  bakeryCashier = expert ? dynamic_cast<BakeryCashierExpertBehaviour*>(expert->expertBehaviour) : nullptr;
+  bakeryCashier =
+      expert ? dynamic_cast<BakeryCashierExpertBehaviour*>(expert->expertBehaviour) : nullptr;
 }
 
-bool TakeAwayMgr::RequestTakeAway(FacilityType fType, Customer& customer,
-                                  bool checkChance) {
+bool TakeAwayMgr::RequestTakeAway(FacilityType fType, Customer& customer, bool checkChance) {
   if (fType == FacilityType::garden) {
     return gardenMgr && gardenMgr->curCmPlace->curInterior && gardenMgr->WaitCafe(customer);
   }
-  return CurrentBenefits().activeBakeryTakeAway && bakeryCashier && bakeryCashier->AddCustomer(customer, checkChance);
+  return CurrentBenefits().activeBakeryTakeAway && bakeryCashier &&
+         bakeryCashier->AddCustomer(customer, checkChance);
 }
 
 FacilityTakeAwayPlace* TakeAwayMgr::GetFacilityTakeAwayPlace(FacilityType fType) const {

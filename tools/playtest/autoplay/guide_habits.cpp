@@ -35,8 +35,8 @@ const Habit kFollowGuide("follow the quest's guide", Priority::errand, [](Player
   if (quest.missionType == QuestMissionType::purchase_interior) {
     return BuyQuestFurniture(player, goTo, quest);
   }
-  // TODO(EmployMgr): tap goTo, then the hire button of the expert's window
-  return false;
+  return quest.missionType == QuestMissionType::purchase_expert && player.Tap(goTo) &&
+         player.TapSoon("HireBtn") && player.TapSoon("YesBtn");
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_anim_mgr.h"
 #include "characters/customers/customer_state_mgr.h"
+#include "characters/employees/employee_mgr.h"
 #include "core/player/user_menu_loader.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/random.h"
@@ -13,7 +14,6 @@
 #include "world/furniture/plate.h"
 #include "world/furniture/take_place.h"
 #include "world/orders/order_mgr.h"
-#include "characters/employees/employee_mgr.h"
 
 namespace {
 
