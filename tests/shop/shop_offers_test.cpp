@@ -14,6 +14,7 @@
 #include "shop/products/offer_card_view.h"
 #include "shop/products/shop_base_panel.h"
 #include "shop/screen/shop_layout.h"
+#include "shop/screen/shop_popups.h"
 #include "shop/shop_test.h"
 #include "world/benefits/benefit_state.h"
 
@@ -161,6 +162,16 @@ TEST_F(ShopOffers, ALimitedSaleShowsItsEventOnlyEveryFewDays) {
   TapBuy("Extra");
   Play("tap YesBtn\nexpect-key ONCE_LIMITED_SALE_pack_weekly true");
   EXPECT_FALSE(once.IsShown());
+}
+
+TEST_F(ShopOffers, AConfirmationAnswersBeforeItCloses) {
+  Start();
+  ShopPopupCanvas& popups = *ShopMgr::Instance()->shopPopupCanvas;
+  std::optional<bool> openAtAnswer;
+  popups.OpenShopPopup(ShopPopupType::ad, {Edit("crystal_ad"), "icons/gift", "Title", "Message"},
+                       [&](bool) { openAtAnswer = popups.IsShown(); });
+  Play("wait 0.4\nexpect Details/Text Message\ntap YesBtn\nexpect-no ShopPopupCanvas");
+  EXPECT_EQ(openAtAnswer, true);
 }
 
 TEST_F(ShopOffers, PricesFollowTheLanguage) {

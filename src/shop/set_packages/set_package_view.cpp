@@ -175,7 +175,7 @@ void BuildSetPromotion(Node& scene) {
   popup.bgImg = &banner.picture;
   popup.setNameText = &Text(banner.frame, "Name", Dock(Edge::top, 120, {30, 70}), Outlined(72));
   popup.needOutlineText = {popup.setNameText};
-  Node& pieces = Row(banner.frame, "Pieces", Dock(Edge::bottom, 190, {16, 50}), 8);
+  Node& pieces = Row(banner.frame, "Pieces", Dock(Edge::bottom, 190, {16, 140}), 8);
   for (size_t i = 0; i < Longest(&SetPackageData::setElementDatas); ++i) {
     popup.elementImgs.push_back(&Picture(pieces, "Piece", Size(140, 190)));
   }
