@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/lifecycle.h"
+#include "core/settings/game_setting.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/window.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "Hazelnut Loft";
+constexpr const char* kTitle = GameSetting::GameName;
 constexpr const char* kIcon = "story/app_icon";
 
 int Refuse(const std::string& reason) {

@@ -10,11 +10,15 @@
 #include "data/shipped_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/resources.h"
+#include "kitchen/ingredients/ingredient_catalogue.h"
+#include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/item_catalogue.h"
+#include "kitchen/recipes/recipe_catalogue.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "progression/quests/quest_catalogue.h"
 #include "progression/rewards/reward_catalogue.h"
 #include "progression/unlocks/unlock_condition_catalogue.h"
+#include "shop/interiors/interior_catalogue.h"
 #include "world/wealth/currency_catalogue.h"
 
 namespace {
@@ -74,6 +78,31 @@ TEST_F(ShippedData, EveryCharacterHasEveryAnimation) {
   ExpectDrawn(RudeCustomerLoader::Instance().GetRudeCustomerDatas(), &RudeCustomerData::animInfos);
   ExpectDrawn(SpecialCustomerLoader::Instance().GetSpecialCustomerDatas(),
               &SpecialCustomerData::animInfos);
+}
+
+TEST_F(ShippedData, NoTwoRowsShareAPictureButARecipeAndItsMenu) {
+  std::map<std::string, std::string> owners;
+  const auto claim = [&](const Sprite& picture, const std::string& key) {
+    EXPECT_EQ(owners.emplace(picture.Path(), key).first->second, key) << picture.Path();
+  };
+  const auto claimAll = [&](const auto& rows) {
+    for (const auto& row : rows) claim(row.thum, row.key);
+  };
+  claimAll(CustomerLoader::Instance().GetCustomerDatas());
+  claimAll(EmployeeLoader::Instance().GetEmployeeDatas());
+  claimAll(ExpertLoader::Instance().GetExpertDatas());
+  claimAll(RudeCustomerLoader::Instance().GetRudeCustomerDatas());
+  claimAll(SpecialCustomerLoader::Instance().GetSpecialCustomerDatas());
+  claimAll(IngredientLoader::Instance().GetIngredientDatas());
+  for (const MenuData* menu : MenuLoader::Instance().GetMenuDatas()) claim(menu->thum, menu->key);
+  for (const RecipeData& recipe : AllRecipes()) claim(recipe.thum, recipe.menuKey);
+  for (const InteriorProductData& offer : AllOffers()) {
+    const InteriorData* design =
+        InteriorLoader::Instance().GetInteriorData(offer.facilityType, offer.interiorKey);
+    ASSERT_TRUE(design) << offer.interiorKey;
+    claim(design->thum, design->key);
+    claim(design->sprite, design->key);
+  }
 }
 
 TEST_F(ShippedData, EveryKindThatIsShownHasAnIcon) {

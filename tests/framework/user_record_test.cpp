@@ -1,5 +1,5 @@
-#include "engine/base/base64.h"
 #include "engine/base/clocks.h"
+#include "framework/core/extension_method.h"
 #include "framework/core/file_save_util.h"
 #include "framework/core/user.h"
 #include "platform/profile.h"
@@ -14,7 +14,8 @@ class UserRecordTest : public GameTest {
   static constexpr const char* kFile = "VQBzAGUAcgBEAGEAdABhAA==";
 
   static Json Stored() {
-    return Json::Parse(DecodeBase64Utf16(platform::Profile::Instance().Read(kFile).value()).value())
+    using Quillbark::Core::ExtensionMethod::DecodeFromBase64;
+    return Json::Parse(DecodeFromBase64(platform::Profile::Instance().Read(kFile).value()).value())
         .value();
   }
 };
@@ -22,6 +23,7 @@ class UserRecordTest : public GameTest {
 TEST_F(UserRecordTest, ReplacesAnUnreadableFileAndSavesOnlyWhenAsked) {
   platform::Profile::Instance().Write(kFile, "not base64!");
   Install::Init();
+  EXPECT_TRUE(TakeError("[FileSaveUtil - Load]"));
   EXPECT_EQ(Stored()["stage"], Json(1));
   EXPECT_EQ(Stored()["createTime"], Json("6/2/2025 10:00:00 AM"));
 

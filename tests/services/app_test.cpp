@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/boot/loader.h"
+#include "platform/device.h"
+#include "platform/services/game_analytics.h"
 #include "platform/services/http.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -81,6 +83,40 @@ TEST_F(AppTest, TheReadyMadeLoaderShowsThePartnerAndLoadsTheNextScene) {
   EXPECT_EQ(Scenes::Top().Find("Partner")->Get<Image>()->GetSprite(), Sprite("story/logo"));
   ASSERT_TRUE(RunUntil(Quillbark::Core::Loader::IsDone, 3.2));
   EXPECT_EQ(Scenes::CurrentName(), "Next");
+}
+
+TEST_F(AppTest, TheSplashFadesToTheTitleAndAKeptObjectOutlivesIt) {
+  Image* veil = nullptr;
+  Scenes::Register("Splash", [&veil](Node& scene) {
+    scene.AddChild("Kept").Add<Quillbark::Core::DontDestory>();
+    Node& canvas = kit::Overlay(scene, "Splash", kit::Layer::loading);
+    veil = &kit::Box(canvas, "Veil").Add<Image>(kit::kCream);
+    canvas.Add<Quillbark::Core::SplashMgr>().fadeImage = veil;
+  });
+  Scenes::Register("Title", nullptr);
+  Scenes::Load(0);
+  RunSeconds(0.75);
+  EXPECT_EQ(veil->color, kit::kCream);
+  RunSeconds(0.4);
+  ASSERT_EQ(Scenes::CurrentName(), "Splash");
+  EXPECT_LT(veil->color.r, kit::kCream.r / 2);
+  RunSeconds(0.2);
+  EXPECT_EQ(Scenes::CurrentName(), "Title");
+  EXPECT_TRUE(Scenes::Top().Find("Kept"));
+  EXPECT_FALSE(Scenes::Top().Find("Veil"));
+}
+
+TEST_F(AppTest, TheTitleAsksForTrackingConsentOnlyWhereTheSystemWantsIt) {
+  Play("launch\nuntil TouchToStart");
+  EXPECT_TRUE(Events("game_analytics", "request_tracking").empty());
+  const size_t startsInARun = Events("game_analytics", "initialize").size();
+
+  Restart();
+  platform::Device::Instance().kind = platform::DeviceKind::ios;
+  platform::GameAnalytics::Instance().scriptedConsent = platform::TrackingConsent::denied;
+  Play("launch\nuntil TouchToStart");
+  EXPECT_EQ(Events("game_analytics", "request_tracking").size(), 1u);
+  EXPECT_EQ(Events("game_analytics", "initialize").size(), 2 * startsInARun);
 }
 
 TEST_F(AppTest, OnlyALongerAbsenceCountsAsAReturn) {

@@ -29,6 +29,7 @@ class CurrencyCounter : public Component {
   int shown_ = 0;
 };
 
+/// Counts the gold.
 class GoldPanel : public CurrencyCounter {
  public:
   void AddGold(int value) { CountUp(value); }
@@ -37,6 +38,7 @@ class GoldPanel : public CurrencyCounter {
   int Total() const override;
 };
 
+/// Counts the crystals.
 class CrystalPanel : public CurrencyCounter {
  public:
   void AddCrystal(int value) { CountUp(value); }
@@ -58,6 +60,7 @@ class FollowerPanel : public CurrencyCounter {
   int Total() const override;
 };
 
+/// The three counters, side by side.
 class StateCanvas : public Component {
  public:
   void InitCanvas();

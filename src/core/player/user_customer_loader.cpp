@@ -1,6 +1,7 @@
 #include "core/player/user_customer_loader.h"
 
 #include "characters/customers/customer_catalogue.h"
+#include "core/events/red_dot_mgr.h"
 #include "core/player/user.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/settings/game_setting.h"
@@ -49,9 +50,7 @@ bool UserCustomerLoader::AddCustomer(const std::string& key, bool checkRedDot, b
   UserCustomerState* state = GetUserCustomerState(key);
   if (!state || state->own) return false;
   addedNewCustomKeyList.insert(key);
-  if (checkRedDot) {
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::book)
-  }
+  if (checkRedDot) SetRedDot(RedDotCategory::book, true);
   if (invite) {
     if (auto* invites = InviteMgr::Instance()) invites->Invite(FacilityType::bakery, key);
   }
@@ -67,9 +66,7 @@ void UserCustomerLoader::FavoriteUp(const std::string& key, int value) {
 
 void UserCustomerLoader::FavoriteUp(UserCustomerState& state, int value) {
   state.favorite = SaturatingAdd(state.favorite, value);
-  if (state.CheckAbleToRegular()) {
-    // TODO(RedDotMgr): if there is one, ActiveRedDot(true, RedDotCategory::book)
-  }
+  if (state.CheckAbleToRegular()) SetRedDot(RedDotCategory::book, true);
   // TODO(BookMgr): if there is one, UpdateGame()
   Data().SaveCustomer();
 }

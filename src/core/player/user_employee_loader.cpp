@@ -66,7 +66,7 @@ void UserEmployeeLoader::LvUp(const std::string& key) {
   RefreshBenefits();
 }
 
-void UserEmployeeLoader::AddRandomPickCount([[maybe_unused]] const EmployeeData& eData) {
+void UserEmployeeLoader::AddRandomPickCount(const EmployeeData& eData) {
   userRandomPickState.count = SaturatingAdd(userRandomPickState.count, 1);
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::hire_employee_count, 1);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::hire_employee_count, 1);

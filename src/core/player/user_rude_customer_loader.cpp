@@ -1,6 +1,7 @@
 #include "core/player/user_rude_customer_loader.h"
 
 #include "characters/rude/rude_customer_catalogue.h"
+#include "core/events/red_dot_mgr.h"
 #include "core/player/user.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
@@ -49,7 +50,8 @@ bool UserRudeCustomerLoader::AddCustomer(const std::string& key) {
   if (!state || state->own) return false;
   state->own = true;
   addedNewRudeKeyList.insert(key);
-  // TODO(RedDotMgr): if there is one, ActiveRedDot(true, ...) for book and book_rude
+  SetRedDot(RedDotCategory::book, true);
+  SetRedDot(RedDotCategory::book_rude, true);
   Data().SaveRudeCustomer();
   UpdateCustomerState();
   return true;

@@ -6,8 +6,8 @@
 std::string AsideKeyOf(const std::string& key) { return key + "_damaged"; }
 
 void SetAside(const std::string& key, const std::string& reason) {
-  Log::Warning("The saved {} is damaged ({}); its text is kept as {}", key, reason,
-               AsideKeyOf(key));
+  // An error, because a release build logs nothing less, and progress may have been lost.
+  Log::Error("The saved {} is damaged ({}); its text is kept as {}", key, reason, AsideKeyOf(key));
   SaveLoader& save = SaveLoader::Instance();
   save.SetStr(AsideKeyOf(key), save.GetStr(key));
 }

@@ -91,17 +91,19 @@ bool LoadRecords(const std::string& key, RecordSet<State, Hash>& states) {
     SetAside(key, "not a list");
     return false;
   }
+  std::optional<std::string> fault;
   for (const Json& item : *items) {
     State state;
     JsonError error;
     if (!ReadRecord(item, state, error)) {
-      SetAside(key, error.Text());
+      fault = error.Text();
     } else if (states.Find(state.Id())) {
-      SetAside(key, "a repeated record");
+      fault = "a repeated record";
     } else {
       states.Add(std::move(state));
     }
   }
+  if (fault) SetAside(key, *fault);
   return items->empty() || !states.empty();
 }
 

@@ -59,6 +59,7 @@ class SettingMainPanel : public Component {
   Node* bgmSoundOffObj = nullptr;
 };
 
+/// The settings screen: the main panel, and the language list over it.
 class SettingCanvas : public Component {
  public:
   void InitCanvas();

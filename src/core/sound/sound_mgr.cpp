@@ -4,8 +4,8 @@
 
 #include "core/save/save_loader.h"
 #include "engine/audio/audio_source.h"
-#include "engine/base/resources.h"
 #include "engine/scene/node.h"
+#include "framework/core/settings_asset.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ void Play(AudioSource& source, const SoundInfo<Name>& sound) {
 }  // namespace
 
 void SoundMgr::OnAttach() {
-  const auto json = Resources::LoadJson(kSettingPath);
-  if (JsonError error; json && !FromJson(*json, soundSetting, error)) {
-    Log::Error("{}: {}", kSettingPath, error.Text());
-  }
+  Quillbark::Core::LoadSettingsAsset(kSettingPath, soundSetting);
   for (int i = 0; i < audioEffectSourceCount; ++i) {
     effectSources.push_back(&GetNode().Add<AudioSource>());
   }

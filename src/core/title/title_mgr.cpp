@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/build_setting.h"
+#include "platform/device.h"
 #include "platform/services/game_analytics.h"
 #include "services/age_check/check_age.h"
 #include "services/analytics/analytics.h"
@@ -23,6 +24,15 @@ bool TakeFirstOpen() {
   return firstOpen;
 }
 
+void StartGameAnalytics() {
+  using platform::GameAnalytics;
+  const auto start = [] { GameAnalytics::Instance().Initialize(BuildSetting::VERSION()); };
+  if (platform::Device::Instance().kind != platform::DeviceKind::ios) return start();
+  // The system itself enforces the answer, so any answer will do.
+  GameAnalytics::Instance().RequestTrackingAuthorization(
+      [start](platform::TrackingConsent) { start(); });
+}
+
 }  // namespace
 
 void TitleMgr::Start() {
@@ -35,7 +45,7 @@ void TitleMgr::Start() {
 Routine TitleMgr::RunTitle() {
   const bool firstOpen = TakeFirstOpen();
   if (firstOpen) SendTutorialFunnel(EFunnelAction::Open, "first_open");
-  platform::GameAnalytics::Instance().Initialize(BuildSetting::VERSION());
+  StartGameAnalytics();
   co_await NextFrame();
   User::Instance().InitUser();
 

@@ -1,7 +1,5 @@
 #include "engine/base/base64.h"
 
-#include "engine/base/strings.h"
-
 namespace {
 constexpr std::string_view kDigits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -39,25 +37,4 @@ std::optional<std::string> DecodeBase64(std::string_view base64) {
     bytes += static_cast<char>(bits >> count);
   }
   return bytes;
-}
-
-std::string EncodeBase64Utf16(std::string_view text) {
-  std::string bytes;
-  for (const char16_t unit : ToUtf16(text)) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return EncodeBase64(bytes);
-}
-
-std::optional<std::string> DecodeBase64Utf16(std::string_view base64) {
-  const auto bytes = DecodeBase64(base64);
-  if (!bytes) return std::nullopt;
-  const auto byteAt = [&](size_t i) { return static_cast<unsigned char>((*bytes)[i]); };
-  std::u16string units;
-  for (size_t i = 0; i + 1 < bytes->size(); i += 2) {
-    units += static_cast<char16_t>(byteAt(i) | byteAt(i + 1) << 8);
-  }
-  if (bytes->size() % 2 != 0) units += u'\uFFFD';
-  return FromUtf16(units);
 }

@@ -7,7 +7,3 @@
 std::string EncodeBase64(std::string_view bytes);
 /// Skips white space; gives nothing for anything else that is not base64.
 std::optional<std::string> DecodeBase64(std::string_view base64);
-
-// The same over a text's little-endian UTF-16 bytes, the form of the framework's files.
-std::string EncodeBase64Utf16(std::string_view text);
-std::optional<std::string> DecodeBase64Utf16(std::string_view base64);

@@ -1,14 +1,14 @@
 #include "framework/core/file_save_util.h"
 
-#include "engine/base/base64.h"
 #include "engine/base/log.h"
+#include "framework/core/extension_method.h"
 #include "platform/profile.h"
 
 namespace Quillbark::Core::FileSaveUtil {
 namespace {
 
 std::string EncodeIf(bool encode, std::string_view text) {
-  return encode ? EncodeBase64Utf16(text) : std::string(text);
+  return encode ? ExtensionMethod::EncodeToBase64(text) : std::string(text);
 }
 
 void WarnOfNoContent() {
@@ -37,8 +37,8 @@ void SaveBytes(std::string_view fileName, std::optional<std::string_view> bytes,
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
   const std::string stored = LoadBytes(fileName, useEncodeFileName).value_or("");
   if (!useEncodeData) return stored;
-  const std::optional<std::string> text = DecodeBase64Utf16(stored);
-  if (!text) Log::Warning("[FileSaveUtil - Load] {} is not base64", fileName);
+  const std::optional<std::string> text = ExtensionMethod::DecodeFromBase64(stored);
+  if (!text) Log::Error("[FileSaveUtil - Load] {} is not base64", fileName);
   return text.value_or("");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/game_analytics.h"
 
 #include "engine/base/clocks.h"
+#include "engine/scene/runtime.h"
 #include "platform/journal.h"
 
 namespace platform {
@@ -14,6 +15,11 @@ void Report(std::string event, Parameters parameters = {}) {
 
 void GameAnalytics::Initialize(const std::string& build) {
   Report("initialize", {{"build", build}});
+}
+
+void GameAnalytics::RequestTrackingAuthorization(Callback<TrackingConsent> onAnswer) {
+  Report("request_tracking");
+  Runtime::Current().Post(std::bind_front(std::move(onAnswer), scriptedConsent));
 }
 
 void GameAnalytics::SubscribeToAdImpressions() { Report("subscribe_ad_impressions"); }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/singleton.h"
 
 namespace platform {
 
 NAMED_ENUM(ProgressionStatus, start, complete, fail);
+NAMED_ENUM(TrackingConsent, not_determined, restricted, denied, authorized);
 NAMED_ENUM(ResourceFlow, source, sink);
 NAMED_ENUM(AdEventAction, clicked, show, failed_show, reward_received, loaded);
 NAMED_ENUM(AdEventType, interstitial, rewarded_video, banner);
@@ -34,6 +36,8 @@ class GameAnalytics : public Singleton<GameAnalytics> {
   };
 
   void Initialize(const std::string& build);
+  /// Where the system wants the player asked before anything is tracked.
+  void RequestTrackingAuthorization(Callback<TrackingConsent> onAnswer);
   void SubscribeToAdImpressions();
   void SetCustomDimension01(const std::string& value);
 
@@ -51,6 +55,8 @@ class GameAnalytics : public Singleton<GameAnalytics> {
   void ResumeTimer(const std::string& name);
   /// Whole seconds.
   int64_t StopTimer(const std::string& name);
+
+  TrackingConsent scriptedConsent = TrackingConsent::not_determined;
 
  private:
   struct Timer {

@@ -117,7 +117,9 @@ TEST_F(SavedRecordTest, ADamagedPartSpoilsNoOther) {
         Store().SetStr(damagedKey, damage);
       }
       LoadAndSaveAll();
-      EXPECT_EQ(Store().GetStr(AsideKeyOf(damagedKey)), damage == "an int" ? "" : damage);
+      const bool hasText = !damage.empty() && damage != "an int";
+      EXPECT_EQ(Store().GetStr(AsideKeyOf(damagedKey)), hasText ? damage : "");
+      EXPECT_EQ(TakeError(damagedKey + " is damaged"), hasText);
       for (const auto& [key, intact] : kSave) {
         if (key == damagedKey) continue;
         ASSERT_EQ(Store().GetStr(key), intact);
@@ -138,6 +140,8 @@ TEST_F(SavedRecordTest, OnlyTheBadRecordsOfAPartAreLost) {
       R"([{"key":"table_rustic","facilityType":"bakery","placeType":"table_0","interiorType":"?"}])");
   Store().SetStr("tc_ucus", "[]");
   LoadAndSaveAll();
+  EXPECT_TRUE(TakeError("tc_mes is damaged"));
+  EXPECT_TRUE(TakeError("tc_ufs is damaged"));
   EXPECT_EQ(Store().GetStr("tc_mes"),
             R"([{"key":"egg_bun","lv":1,"point":2,"own":true},)"
             R"({"key":"country_loaf","lv":1,"point":2147483647,"own":false}])");
@@ -145,6 +149,13 @@ TEST_F(SavedRecordTest, OnlyTheBadRecordsOfAPartAreLost) {
             R"([{"facilityType":"garden","own":false},{"facilityType":"bakery","own":true}])");
   EXPECT_THAT(Store().GetStr("tc_uints"), HasSubstr(R"("interiorType":"table")"));
   EXPECT_EQ(Store().GetStr("tc_ucus"), "[]");
+}
+
+TEST_F(SavedRecordTest, AReleaseBuildReportsTheDamageAndPlaysOn) {
+  Store().SetStr("tc_uints", "[{");
+  Play("allow-errors\nstart-settled\nexpect StateCanvas/Gold 500");
+  EXPECT_EQ(CountLogged("tc_uints is damaged"), 1);
+  EXPECT_EQ(Events("crash_log", "log").size(), 1u);
 }
 
 TEST_F(SavedRecordTest, ARecordWithoutARowIsKeptButCountsForNothing) {

@@ -56,8 +56,9 @@ TEST(Numbers, SaturateAndRoundHalfToEven) {
 }
 
 TEST(Texts, SurviveUtf16AndBase64) {
-  EXPECT_EQ(EncodeBase64Utf16("UserData"), "VQBzAGUAcgBEAGEAdABhAA==");
-  EXPECT_EQ(DecodeBase64Utf16(EncodeBase64Utf16("é한🥐")), "é한🥐");
+  EXPECT_EQ(EncodeBase64("loaf"), "bG9hZg==");
+  EXPECT_EQ(DecodeBase64("bG9h\nZg=="), "loaf");
+  EXPECT_EQ(FromUtf16(ToUtf16("é한🥐")), "é한🥐");
   EXPECT_FALSE(DecodeBase64("a=b="));
   EXPECT_EQ(ToCodePoints("a\xE2\x82"), U"a\uFFFD");
   EXPECT_EQ(Format("{1} of {0}", 3, Crust::burnt), "burnt of 3");
