@@ -54,7 +54,13 @@ TEST_F(StaffTest, SkillLinesShowTheLevelAndTheNext) {
   const std::string up = "><color=#FAC74A>";
   const Case cases[] = {
       {bakery_cashier, "BakeryCashier", "2/30/5", "x/10/-1", 3, false, {"2", "50%", "3s"}},
-      {bakery_cashier, "BakeryCashier", "2/30/5", "0/10/-1", 1, true, {"2", "30%" + up + "40%", "5s" + up + "4s"}},
+      {bakery_cashier,
+       "BakeryCashier",
+       "2/30/5",
+       "0/10/-1",
+       1,
+       true,
+       {"2", "30%" + up + "40%", "5s" + up + "4s"}},
       {guard, "Guard", "60", "-5", 2, true, {"55s " + up + "50s"}},
       {waiter, "Waiter", "60/7.5", "-5/1", 2, false, {"8.5s", "55s"}},
       {marketer, "Marketer", "60/10", "-5/2", 1, true, {"10s" + up + "12s", "60s" + up + "55s"}},

@@ -40,6 +40,8 @@ ExpertEffectExecuteNoticeCanvas& BuildExpertNotice(Node& scene) {
   Node& banner = plate.GetNode();
   banner.Add<VerticalLayout>().SetPadding(kAroundText);
   banner.Add<SizeFitter>(Fit::height);
+  // It grows downward, away from the quest panel.
+  RectTransform::Of(banner).At(Anchor::top, hud::kBanner.position);
   PopIn(banner);
 
   BuildFire(banner);

@@ -20,23 +20,23 @@ const Spot kOddsNext = On(Anchor::center, {220, 0}, {220, 70});
 void BuildLineUp(Node& page) {
   struct Place {
     EmployeeGradeType grade;
-    Vec2 position;
-    float side;
+    Vec2 from;  ///< Fractions of the stage, whose height varies with the screen.
+    Vec2 to;
   };
   using enum EmployeeGradeType;
-  constexpr Place kPlaces[] = {{C, {-330, 10}, 230},
-                               {B, {330, 10}, 230},
-                               {A, {-190, -10}, 280},
-                               {S, {190, -10}, 280},
-                               {SS, {0, -20}, 360}};
+  constexpr Place kPlaces[] = {{C, {0.14f, 0.56f}, {0.48f, 0.96f}},
+                               {B, {0.52f, 0.56f}, {0.86f, 0.96f}},
+                               {A, {0, 0.16f}, {0.36f, 0.62f}},
+                               {S, {0.64f, 0.16f}, {1, 0.62f}},
+                               {SS, {0.25f, 0.04f}, {0.75f, 0.66f}}};
 
   Node& stage = Inset(page, "LineUp", Fill({0, 8, 0, 450}), kPeach);
-  Rays(stage, "Rays", Square(430));
+  Rays(stage, "Rays", Fill(8));
   const auto& waiters = EmployeeLoader::Instance().GetEmployeeDatas();
   for (const Place& place : kPlaces) {
     const EmployeeData* waiter = FindRow(waiters, &EmployeeData::gradeType, place.grade);
     if (!waiter) continue;
-    Picture(stage, "Figure", On(Anchor::center, place.position, Vec2(place.side)), waiter->thum);
+    Picture(stage, "Figure", {.anchorMin = place.from, .anchorMax = place.to}, waiter->thum);
   }
 }
 

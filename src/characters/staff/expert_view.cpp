@@ -30,12 +30,11 @@ ExpertPricePanel& BuildPrice(Node& card) {
 
 ExpertLockedPanel& BuildLock(Node& parent, const Spot& spot, const TextStyle& style) {
   Node& node = Inset(parent, "Lock", spot);
-  const Amount needed =
-      IconAmount(node, "Needed", Size(spot.sizeDelta.x - 20, spot.sizeDelta.y), {}, style);
-  Picture(node, "Padlock", On(Anchor::topLeft, {10, -6}, {52, 52}), "icons/lock");
   auto& panel = node.Add<ExpertLockedPanel>();
-  panel.unlockImg = &needed.icon;
-  panel.unlockValueText = &needed.text;
+  const float iconSide = style.size * 1.6f;
+  panel.unlockImg = &Picture(node, "Icon", At(Anchor::left, {8, 0}, Vec2(iconSide)));
+  panel.unlockValueText = &Text(node, "Needed", Fill({iconSide + 10, 0, 6, 0}), style);
+  Picture(node, "Padlock", On(Anchor::topRight, {-6, 12}, {44, 44}), "icons/lock");
   return panel;
 }
 

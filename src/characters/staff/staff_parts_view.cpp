@@ -39,9 +39,10 @@ void DressDutyButton(DutyBtn& duty, const Btn& look) {
   look.Calls(duty, &DutyBtn::OnClickedBtn);
   duty.btnBgImg = &look.face;
   duty.stateText = &look.label;
-  duty.usingCheckObj =
-      &Picture(look.node, "Check", On(Anchor::topLeft, {10, -8}, {52, 52}), "icons/check")
-           .GetNode();
+  Node& disc =
+      Picture(look.node, "Check", On(Anchor::topLeft, {10, -4}, {52, 52}), "ui/pill").GetNode();
+  Picture(disc, "Mark", Fill(8), "icons/check");
+  duty.usingCheckObj = &disc;
   duty.setUpSprite = Face(Tone::green);
   duty.unsetUpSprite = Face(Tone::grey);
 }

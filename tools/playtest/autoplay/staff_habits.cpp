@@ -16,7 +16,8 @@ constexpr double kWindowOpensSec = 0.4;
 constexpr int kCrystalReserve = 60;
 
 bool TimeFor(Player& player, const std::string& errand) {
-  return player.IsIn(AreaType::bakery) && SaveLoader::Instance().GetBool(NameOf(FunctionType::employ)) &&
+  return player.IsIn(AreaType::bakery) &&
+         SaveLoader::Instance().GetBool(NameOf(FunctionType::employ)) &&
          player.Every(kLookEverySec, errand);
 }
 
@@ -31,11 +32,13 @@ bool TapInList(Player& player, const std::string& name) {
 }
 
 bool TapExpert(Player& player, const ExpertData& expert, const std::string& part) {
-  return OpenTab(player, "ExpertTab") && TapInList(player, "ExpertList/Content/" + expert.key + part);
+  return OpenTab(player, "ExpertTab") &&
+         TapInList(player, "ExpertList/Content/" + expert.key + part);
 }
 
 bool TapWaiter(Player& player, const EmployeeData& waiter, const std::string& part) {
-  return OpenTab(player, "WaiterTab") && TapInList(player, "WaiterList/Content/" + waiter.key + part);
+  return OpenTab(player, "WaiterTab") &&
+         TapInList(player, "WaiterList/Content/" + waiter.key + part);
 }
 
 /// Half the gold stays, for furniture and recipes.
@@ -47,10 +50,11 @@ bool CanSpare(Currency currency, int price) {
 
 /// Of two experts of one type, the catalogue lists the better one later.
 bool OwnsBetterThan(const ExpertData& expert) {
-  return std::ranges::any_of(ExpertLoader::Instance().GetExpertDatas(), [&](const ExpertData& other) {
-    return &other > &expert && other.expertType == expert.expertType &&
-           UserExpertLoader::Instance().CheckOwnExpert(other.key);
-  });
+  return std::ranges::any_of(ExpertLoader::Instance().GetExpertDatas(),
+                             [&](const ExpertData& other) {
+                               return &other > &expert && other.expertType == expert.expertType &&
+                                      UserExpertLoader::Instance().CheckOwnExpert(other.key);
+                             });
 }
 
 const Habit kManageExperts("manage the experts", Priority::errand, [](Player& player) {
