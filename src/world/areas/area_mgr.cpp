@@ -55,7 +55,8 @@ void AreaMgr::SwitchArea(AreaType aType, Action eCallback) {
 
   // The camera goes first, because it reads `curArea` as the area being left.
   CameraMgr::Instance()->SwitchArea(aType, [this, aType, eCallback] {
-    FinishSwitch(aType);
+    // Finishing an overtaken switch would hide the newer target, and show the wrong controls.
+    if (aType == curAreaType) FinishSwitch(aType);
     eCallback();
   });
   curArea = target;

@@ -14,7 +14,8 @@ class AreaMgr : public SceneSingleton<AreaMgr> {
  public:
   /// Null when the scene has no such area.
   Area* GetArea(AreaType aType) const;
-  /// Calls back on arrival, or at once when the view is there already. Switches are not queued.
+  /// Calls back on arrival, or at once when the view is there already. Switches are not queued:
+  /// a newer one takes over, and the older one only calls back.
   void SwitchArea(AreaType aType, Action eCallback = {});
   /// Redraws the current area and the HUD. Nothing is redrawn per frame, so call it after a change.
   void UpdateGame();

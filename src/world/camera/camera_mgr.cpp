@@ -30,6 +30,8 @@ void CameraMgr::Start() {
   const ResolutionWidth* width = GetResolutionWidth(type);
   if (!width) return Log::Error("The scene has no field markers for this screen");
   fieldRect = Rect::FromCorners(width->lRectTr->Position(), width->rRectTr->Position());
+  initPos = fieldRect.Center();
+  main->GetNode().SetPosition(initPos);
   StartRoutine(FindSize());
 }
 
@@ -49,9 +51,6 @@ Routine CameraMgr::FindSize() {
     co_await NextFrame();
   }
   initOrthSize = main->orthographicSize;
-  initPos = fieldRect.Center();
-  // A switch that began meanwhile has taken the camera elsewhere.
-  if (AreaMgr::Instance()->curAreaType == AreaType::bakery) main->GetNode().SetPosition(initPos);
 }
 
 void CameraMgr::SwitchArea(AreaType aType, Action eCallback) {
@@ -63,9 +62,11 @@ Routine CameraMgr::ProcessSwitchArea(AreaType aType, Action eCallback) {
   Area* target = AreaMgr::Instance()->GetArea(aType);
   if (!leaving || !target) co_return;
   Node& cameraTr = main->GetNode();
+  // A move that is still under way would carry the camera off again after a jump.
+  KillTweens(cameraTr);
 
   if (preMoveType == AreaMoveType::immediately) {
-    cameraTr.SetPosition(target->GetNode().Position());
+    cameraTr.SetPosition(RestOn(*target));
     co_await NextFrame();
     eCallback();
     preMoveType = AreaMoveType::moveToArea;
@@ -76,16 +77,18 @@ Routine CameraMgr::ProcessSwitchArea(AreaType aType, Action eCallback) {
   if (std::exchange(preArea, nullptr)) {
     co_await TweenMove(leaving->GetNode(), leaving->initAreaPosition, kSwitchSec);
   } else if (preMoveType == AreaMoveType::moveToArea) {
-    co_await TweenMove(cameraTr, target->GetNode().Position(), kSwitchSec);
+    co_await TweenMove(cameraTr, RestOn(*target), kSwitchSec);
   } else if (preMoveType == AreaMoveType::moveToCamera) {
     preArea = leaving;
     co_await TweenMove(target->GetNode(), leaving->GetNode().Position(), kSwitchSec);
   } else {
-    cameraTr.SetPosition(target->GetNode().Position());
+    cameraTr.SetPosition(RestOn(*target));
     co_await NextFrame();
   }
   eCallback();
 }
+
+Vec2 CameraMgr::RestOn(const Area& area) { return initPos = area.GetNode().Position(); }
 
 void CameraMgr::Zoom(const Customer& cus) { TweenView(cus.Position(), kZoomedSize, kZoomSec); }
 

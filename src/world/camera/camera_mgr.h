@@ -38,6 +38,8 @@ class CameraMgr : public SceneSingleton<CameraMgr> {
   void Start() override;
   Routine FindSize();
   Routine ProcessSwitchArea(AreaType aType, Action eCallback);
+  /// Makes the area the place that a zoom returns to, and gives its position.
+  Vec2 RestOn(const Area& area);
   void TweenView(Vec2 position, float orthographicSize, float seconds);
 
   Rect fieldRect;

@@ -1,3 +1,5 @@
+#include "characters/customers/customer.h"
+#include "characters/customers/customer_mgr.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -67,6 +69,47 @@ TEST_F(Areas, AnAreaThatSlidInSlidesBackUnderAStillCamera) {
   EXPECT_EQ(garden.GetNode().Position(), garden.initAreaPosition);
   EXPECT_EQ(ViewCentre(), view);
   EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(Areas, ASwitchThatIsOvertakenCallsBackButLeavesTheViewToTheNewerOne) {
+  Start();
+  SwitchTo(AreaType::garden);
+  RunSeconds(0.2);
+  SwitchTo(AreaType::bakery_showcase);
+  RunSeconds(0.6);
+  EXPECT_EQ(arrivals, 2);
+  Play("expect ShowcaseCanvas\n expect-no GardenCanvas");
+
+  SwitchTo(AreaType::bakery);
+  RunSeconds(0.2);
+  AreaOf(AreaType::garden).areaMoveType = AreaMoveType::immediately;
+  SwitchTo(AreaType::garden);
+  RunSeconds(0.6);
+  EXPECT_EQ(ViewCentre(), AreaOf(AreaType::garden).initAreaPosition);
+  Play("expect GardenCanvas\n expect-no InviteBtn\n expect-no ShowcaseArea");
+}
+
+TEST_F(Areas, AZoomOnACustomerReturnsToTheAreaInView) {
+  Start();
+  CameraMgr& camera = *CameraMgr::Instance();
+  const float restSize = camera.main->orthographicSize;
+  ASSERT_TRUE(Bakery().Invite({}));
+  const Customer& customer = *CustomerMgr::Instance()->curCustomers.back();
+
+  for (const AreaType area : {AreaType::bakery, AreaType::garden}) {
+    SwitchTo(area);
+    RunSeconds(0.6);
+    const Vec2 subject = customer.Position();
+    camera.Zoom(customer);
+    RunSeconds(0.6);
+    EXPECT_EQ(ViewCentre(), subject);
+    EXPECT_FLOAT_EQ(camera.main->orthographicSize, 5);
+
+    camera.ResetZoom();
+    RunSeconds(0.3);
+    EXPECT_EQ(ViewCentre(), AreaOf(area).initAreaPosition);
+    EXPECT_FLOAT_EQ(camera.main->orthographicSize, restSize);
+  }
 }
 
 TEST_F(Areas, TheFieldFitsEveryScreenAlsoOnSlowFrames) {
