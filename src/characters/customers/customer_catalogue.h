@@ -25,7 +25,7 @@ struct CustomerData {
   int order = 0;  ///< In the book.
   CustomerActionType normalActionType{};
   std::string normalActionValue;
-  CustomerActionType regularActionType{};  ///< Replaces the normal one once it is a regular.
+  CustomerActionType regularActionType{};  ///< A regular's habit, beside the normal one.
   std::string regularActionValue;
   float showUpChance = 0;  ///< A weight, not a percentage.
   AcquisitionType acquisitionType{};

@@ -5,6 +5,7 @@
 #include "characters/customers/actions/seat_actions.h"
 #include "characters/customers/actions/stroll_actions.h"
 #include "characters/customers/actions/take_away_actions.h"
+#include "characters/customers/customer.h"
 #include "characters/customers/customer_anim_mgr.h"
 #include "characters/customers/customer_behaviour.h"
 #include "characters/customers/customer_emotions.h"

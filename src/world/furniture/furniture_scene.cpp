@@ -4,6 +4,7 @@
 #include "engine/graphics/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "ui_kit/motion.h"
+#include "world/effects/sprite_changer.h"
 #include "world/facilities/facility_catalogue.h"
 #include "world/furniture/plate.h"
 #include "world/furniture/seat_interiors.h"
@@ -31,6 +32,8 @@ constexpr float kFoodOnShelfScale = 0.6f;
 constexpr Vec2 kBenchSeat{0.55f, -0.04f};
 constexpr Vec2 kCentrepieceSeat{1.6f, -0.08f};
 constexpr Vec2 kCornerSeat{0.82f, -0.04f};
+
+constexpr float kCentrepieceFrameSec = 0.5f;
 
 enum class Side { left = -1, right = 1 };
 
@@ -131,10 +134,8 @@ Interior& BuildGardenSeats(Node& node, const InteriorData& data, Vec2 rightSeat)
 
 G_CenterInterior& BuildCentrepiece(Node& node, const InteriorData& data) {
   auto& centrepiece = BuildGardenSeats<G_CenterInterior>(node, data, kCentrepieceSeat);
-  centrepiece.anim = &node.Add<Animator>();
-  centrepiece.sprites = {data.sprite};
   if (const Sprite second = data.sprite.Path() + "_1"; second.Exists()) {
-    centrepiece.sprites.push_back(second);
+    node.Add<SpriteChanger>(std::vector{data.sprite, second}, kCentrepieceFrameSec);
   }
   return centrepiece;
 }

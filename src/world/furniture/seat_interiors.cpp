@@ -1,15 +1,8 @@
 #include "world/furniture/seat_interiors.h"
 
-#include "engine/graphics/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "world/furniture/take_place.h"
-
-namespace {
-
-constexpr float kCentrepieceFrameSec = 0.5f;
-
-}  // namespace
 
 void TakePlaceInterior::InitInterior() {
   BaseInterior::InitInterior();
@@ -41,8 +34,4 @@ void TableInterior::ArrangeSeats() {
   for (const TableDetailPosition& seats : tableTakePlacePositions) {
     if (seats.count == (unlocked ? 2 : 1)) takePlaces = seats.trs;
   }
-}
-
-void G_CenterInterior::OnEnable() {
-  if (sprites.size() > 1) anim->Play({.frames = sprites, .frameSec = kCentrepieceFrameSec});
 }

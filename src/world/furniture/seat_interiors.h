@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/graphics/sprite.h"
 #include "shop/interiors/interior_type.h"
 #include "world/furniture/interior.h"
 
@@ -48,13 +47,4 @@ class TableInterior : public TakePlaceInterior {
 class G_BenchInterior : public TakePlaceInterior {};
 class G_BlInterior : public TakePlaceInterior {};
 class G_BrInterior : public TakePlaceInterior {};
-
-/// The garden's centrepiece, whose picture moves while it is shown.
-class G_CenterInterior : public TakePlaceInterior {
- public:
-  Animator* anim = nullptr;
-  std::vector<Sprite> sprites;
-
- private:
-  void OnEnable() override;
-};
+class G_CenterInterior : public TakePlaceInterior {};

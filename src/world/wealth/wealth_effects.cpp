@@ -1,14 +1,17 @@
 #include "world/wealth/wealth_effects.h"
 
 #include "engine/base/random.h"
+#include "engine/graphics/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/label.h"
 #include "world/benefits/benefit_state.h"
+#include "world/wealth/wealth.h"
 
 namespace {
 
 constexpr Vec2 kTextRise{0, 100};
+constexpr float kAutoTouchSec = 0.5f;
 
 float StraightFlightSec() { return Random::Range(0.5f, 0.8f); }
 float HalfArcSec() { return Random::Range(0.3f, 0.5f); }
@@ -53,4 +56,14 @@ Routine WealthTakenEffect::FlyArc(Vec2 middle, Vec2 end, Action onLanded) {
 void WealthTakenEffect::Land(const Action& onLanded) {
   SetActive(false);
   onLanded();
+}
+
+void AutoGoldTouchPanel::StartEffect(Wealth& wealth) {
+  SetActive(true);
+  GetNode().SetPosition(wealth.GetNode().Position());
+  anim->SetTrigger("active");
+  After(kAutoTouchSec, [this, &wealth] {
+    wealth.PickWealth();
+    SetActive(false);
+  });
 }

@@ -6,7 +6,9 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+class Animator;
 class Label;
+class Wealth;
 
 /// The "+N" that rises where a drop was picked up.
 class WealthValueText : public Component {
@@ -36,4 +38,13 @@ class WealthTakenEffect : public Component {
  private:
   Routine FlyArc(Vec2 middle, Vec2 end, Action onLanded);
   void Land(const Action& onLanded);
+};
+
+/// A marker on a world canvas that plays over a drop for a moment, and then picks it up.
+class AutoGoldTouchPanel : public Component {
+ public:
+  void InitPanel() { SetActive(false); }
+  void StartEffect(Wealth& wealth);
+
+  Animator* anim = nullptr;
 };

@@ -128,22 +128,26 @@ TEST_F(WealthTest, APurchaseRebuildsTheBenefitsAndLeavesTheExpertsShareAlone) {
   EXPECT_TRUE(CurrentBenefits().autoAccept());
 }
 
-TEST_F(WealthTest, AnAnimationEffectHidesAfterItsClipUnlessItLoops) {
-  Node& node = Scenes::Root().AddChild("Flash");
-  node.Add<Animator>().AddMotion("active", 1, [](float) {});
-  auto& effect = node.Add<AnimEffect>();
-  effect.InitEffect();
+TEST_F(WealthTest, TheTouchMarkerPicksItsDropUpAfterAMoment) {
+  Node& node = Scenes::Root().AddChild("Marker");
+  auto& marker = node.Add<AutoGoldTouchPanel>();
+  marker.anim = &node.Add<Animator>();
+  marker.InitPanel();
 
-  effect.PlayEffect();
-  RunSeconds(0.9);
-  EXPECT_TRUE(effect.IsShown());
+  marker.StartEffect(Lay(30, kAisle));
+  RunSeconds(0.4);
+  EXPECT_EQ(node.Position(), kAisle);
+  EXPECT_EQ(Purse(), kStartGold);
   RunSeconds(0.2);
-  EXPECT_FALSE(effect.IsShown());
+  EXPECT_EQ(Purse(), kStartGold + 30);
+  EXPECT_FALSE(marker.IsShown());
+}
 
-  effect.isLoop = true;
-  effect.PlayEffect();
-  RunSeconds(1.5);
-  EXPECT_TRUE(effect.IsShown());
+TEST_F(WealthTest, EveryKindHasSomewhereToFlyFromTheStart) {
+  for (const WealthType type : EnumValues<WealthType>()) {
+    Mgr().ShowWealthUIEffect(type, {540, 960}, Action());
+    Play("expect " + NameOf(type) + "_icon");
+  }
 }
 
 }  // namespace

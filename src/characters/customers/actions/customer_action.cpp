@@ -2,15 +2,26 @@
 
 #include <algorithm>
 
+#include "characters/customers/customer.h"
 #include "characters/customers/customer_catalogue.h"
 #include "core/player/user_customer_loader.h"
 #include "core/text/number_loader.h"
 #include "engine/scene/node.h"
+#include "world/orders/take_away_mgr.h"
 
 int CustomerActionData::Count() const { return value.empty() ? 1 : NumberLoader::IntParse(value); }
 
 float CustomerActionData::Percent() const {
   return value.empty() ? 0 : NumberLoader::FloatParse(value);
+}
+
+bool CustomerAction::RequestTakeAway() {
+  return TakeAwayMgr::Instance()->RequestTakeAway(customer->curFacilitType, *customer,
+                                                  /*checkChance=*/true);
+}
+
+bool CustomerAction::RequestBakeryTakeAway() {
+  return customer->curFacilitType == FacilityType::bakery && RequestTakeAway();
 }
 
 void CustomerActionCategory::InitCategory(Customer& customer) {

@@ -41,6 +41,11 @@ class CustomerAction : public Component {
   const CustomerActionType actionType;
 
  protected:
+  /// True when the facility's take-away has put the customer in its queue.
+  bool RequestTakeAway();
+  /// The same, but only the bakery is asked.
+  bool RequestBakeryTakeAway();
+
   Customer* customer = nullptr;
 };
 

@@ -33,6 +33,7 @@ class CustomerCheckTakeOffAction : public CustomerAction {
 
   /// A variant that answers no sends the next step itself.
   virtual bool TakeOffPlace() { return true; }
+  virtual bool CheckTakeAway() { return RequestBakeryTakeAway(); }
 };
 
 /// Stays at its bakery table until it has ordered a number of times.

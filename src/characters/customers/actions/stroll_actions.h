@@ -10,6 +10,7 @@ class CustomerLookAroundAction : public CustomerAction {
   static constexpr auto kCategory = ActionCategory::look_round;
 
   void LookAround(BehaveType next) { StartRoutine(ProcessLookAround(next)); }
+  virtual bool CheckTakeAway() { return RequestBakeryTakeAway(); }
   /// The cashier sends customers off in mid-stroll, and a further stop would replace the walk out.
   void Leave() override { StopAllRoutines(); }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "characters/customers/actions/customer_action.h"
-#include "characters/customers/customer.h"
-#include "world/orders/take_away_mgr.h"
 
 /// Asks for something to take away.
 class CustomerTakeAwayAction : public CustomerAction {
@@ -12,10 +10,7 @@ class CustomerTakeAwayAction : public CustomerAction {
   using CustomerAction::CustomerAction;
 
   /// True when the customer has joined a queue, whose server will send it on.
-  virtual bool TakeAway() {
-    return TakeAwayMgr::Instance()->RequestTakeAway(customer->curFacilitType, *customer,
-                                                    /*checkChance=*/true);
-  }
+  virtual bool TakeAway() { return RequestTakeAway(); }
 };
 
 /// Despite its name it asks like anyone else, and the cashier's chance holds for it too.
