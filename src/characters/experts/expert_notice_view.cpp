@@ -41,7 +41,8 @@ ExpertEffectExecuteNoticeCanvas& BuildExpertNotice(Node& scene) {
   banner.Add<VerticalLayout>().SetPadding(kAroundText);
   banner.Add<SizeFitter>(Fit::height);
   // It grows downward, away from the quest panel.
-  RectTransform::Of(banner).At(Anchor::top, hud::kBanner.position);
+  const Vec2 topEdge = hud::kBanner.position + Vec2(0, hud::kBanner.sizeDelta.y / 2);
+  RectTransform::Of(banner).At(Anchor::top, topEdge);
   PopIn(banner);
 
   BuildFire(banner);

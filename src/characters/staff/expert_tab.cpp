@@ -15,8 +15,10 @@
 
 void ExpertPricePanel::UpdatePanel(const ExpertData& expert) {
   const TextLoader& texts = TextLoader::Instance();
-  currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(expert.currency));
-  if (expert.currency == Currency::daily_reward) {
+  const bool isGift = expert.currency == Currency::daily_reward;
+  currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(expert.currency)).SetActive(!isGift);
+  eventObj->SetActive(isGift);
+  if (isGift) {
     priceText->SetText(texts.GetText("word_daily_reward"));
     subPanelText->SetText(Format("Day {0}", expert.price));
     bgPanelImg->SetSprite(eventBgSprite);

@@ -16,6 +16,8 @@ class ExpertPricePanel : public Component {
   Image* currencyImg = nullptr;
   Label* priceText = nullptr;
   Label* subPanelText = nullptr;
+  /// Takes the place of the currency's icon for a login gift.
+  Node* eventObj = nullptr;
   Image* bgPanelImg = nullptr;
   Sprite normalBgPanel;
   Sprite eventBgSprite;

@@ -17,13 +17,14 @@ Label& BuildTag(Node& button, std::string key = {}) {
 ExpertPricePanel& BuildPrice(Node& card) {
   Image& face = Picture(card, "Price", kStaffCardFoot, Face(Tone::yellow));
   auto& panel = face.GetNode().Add<ExpertPricePanel>();
-  const Amount amount =
-      IconAmount(face.GetNode(), "Amount", On(Anchor::center, {0, 0}, {224, 60}), {}, Outlined(32));
+  Node& amount = Row(face.GetNode(), "Amount", Fill(), 8);
   panel.bgPanelImg = &face;
   panel.normalBgPanel = Face(Tone::yellow);
   panel.eventBgSprite = Face(Tone::lilac);
-  panel.currencyImg = &amount.icon;
-  panel.priceText = &amount.text;
+  panel.currencyImg = &Picture(amount, "Icon", Square(46));
+  panel.priceText = &Word(amount, "Value", 60, Outlined(32), 228);
+  const Spot corner = On(Anchor::topLeft, {10, -4}, {56, 56});
+  panel.eventObj = &Picture(face.GetNode(), "Gift", corner, "icons/daily_reward").GetNode();
   panel.subPanelText = &BuildTag(face.GetNode());
   return panel;
 }
