@@ -1,9 +1,10 @@
 #include "world/tips/tip_canvas.h"
 
 #include "characters/experts/expert_catalogue.h"
+#include "characters/experts/expert_mgr.h"
+#include "characters/experts/expert_skills.h"
 #include "core/player/user_expert_loader.h"
 #include "core/sound/sound_mgr.h"
-#include "core/text/number_loader.h"
 #include "core/text/text_loader.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
@@ -16,16 +17,6 @@
 #include "world/tips/tip_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 
-namespace {
-
-int BonusPercent(const ExpertData& expert, int lv) {
-  const float perLevel = NumberLoader::FloatParse(expert.upgradeValue);
-  return RoundToInt(NumberLoader::FloatParse(expert.initValue) +
-                    perLevel * (static_cast<float>(lv) - 1));
-}
-
-}  // namespace
-
 void TipInfoContainer::UpdatePanel() {
   const BenefitState& benefits = CurrentBenefits();
   capacityText->SetText(CurrencyLoader::ConvertPrice(benefits.GetMaxTipCapacity(facilityType)));
@@ -35,13 +26,16 @@ void TipInfoContainer::UpdatePanel() {
 void GoldPerMinBuffDisplayPanel::UpdatePanel() {
   const UserExpertState* state =
       UserExpertLoader::Instance().GetSetUpUserExpertState(ExpertType::gold_per_min_buff);
-  const ExpertData* expert = state ? state->expertData() : nullptr;
-  SetActive(expert != nullptr);
-  if (!expert) return;
+  const auto* info = dynamic_cast<const GoldPerMinBuffExpertInfo*>(
+      state ? ExpertMgr::Instance()->GetExpertInfo(state->key) : nullptr);
+  SetActive(info != nullptr);
+  if (!info) return;
 
+  const ExpertData* expert = info->expertData;
+  const int bonus = RoundToInt(info->GetMultiValue(state->lv));
   expertImg->SetSprite(expert->thum);
   buffStateText->SetText(Format(TextLoader::Instance().GetText("message_gold_buff_bonus_tip"),
-                                std::to_string(BonusPercent(*expert, state->lv)) + "%"));
+                                std::to_string(bonus) + "%"));
   if (!expert->expertAnims.empty()) {
     anim->Play(AnimationClip{.frames = expert->expertAnims.front().sprites});
   }
