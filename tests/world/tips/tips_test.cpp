@@ -1,4 +1,6 @@
+#include "characters/experts/expert_mgr.h"
 #include "core/player/user.h"
+#include "core/player/user_expert_loader.h"
 #include "core/player/user_facility_loader.h"
 #include "core/player/user_interior_loader.h"
 #include "support/game_test.h"
@@ -13,6 +15,7 @@ class TipsTest : public GameTest {
  protected:
   static constexpr int kPerMinute = 3;
   static constexpr int kCapacity = 1000;
+  static constexpr const char* kLuckyCat = "expert_lucky_cat";
 
   void SetUp() override {
     Play("start-settled");
@@ -53,12 +56,16 @@ TEST_F(TipsTest, TheWindowPaysWhatItShowedAndLeavesTheNextMinuteInTheCase) {
 }
 
 TEST_F(TipsTest, OnlyAWatchedAdDoublesAndTheExpertsBonusComesOnTop) {
+  UserExpertLoader& experts = UserExpertLoader::Instance();
+  experts.AddExpert(kLuckyCat);
+  experts.SetUp(*ExpertMgr::Instance()->GetExpertInfo(kLuckyCat));
   Play("kill\n set STACKED_TIP_VALUE_IDXbakery int 100\n start-settled\n wait 1\n tap BakeryTip");
-  BenefitMgr::Instance()->benefitState.goldPerMinBuff = 0.3f;
+  Play(R"(expect ExpertBonus/Text "I'll add 30% to your tips!")");
   Play("ads close\n wait 1\n tap ReceiveTipAdBtn\n wait 3\n expect TipCanvas");
   EXPECT_EQ(InCase(), 100);
   Play("ads reward\n tap ReceiveTipAdBtn\n until-no TipCanvas 10");
   EXPECT_EQ(Purse(), 500 + 260);
+  EXPECT_EQ(UserExpertLoader::Instance().GetUserExpertState(kLuckyCat).count, 1);
 
   // As when the plain button is tapped while an ad is still on its way.
   TipMgr::Instance()->ReceiveTipAd(FacilityType::bakery, 100);
