@@ -33,6 +33,9 @@
 #include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
+#include "characters/book/book_view.h"
+#include "characters/rude/rude_customer_view.h"
+#include "characters/special/special_customer_view.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.
@@ -55,6 +58,9 @@ void BuildBakeryScene(Node& scene) {
   // Characters.
   BuildCustomers(scene);
   BuildOrders(scene);
+  BuildRudeCustomers(scene);
+  BuildSpecialCustomers(scene);
+  BuildBook(scene);
   BuildEmployees(scene);
   BuildExperts(scene);
   BuildStaffScreens(scene);

@@ -5,10 +5,12 @@
 #include "engine/base/clocks.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tween.h"
 
 namespace {
 
 constexpr int kOutsideOrder = -200;
+constexpr float kFlinchScale = 0.9f;
 constexpr float kHopSec = 0.25f;
 constexpr float kHopHeight = 0.2f;
 /// Distances from the door. A walk ends about 0.3 short of its target.
@@ -38,6 +40,15 @@ void Figure::ExitFacility() { sortingGroup->SetSorting(SortingLayer::under_objec
 void Figure::HopFrom(Vec2 point) {
   hopCor.Stop();
   hopCor = StartRoutine(ProcessHop(point));
+}
+
+void Figure::Flinch(Action onTurn) {
+  Node& sprite = spriteRdr->GetNode();
+  KillTweens(sprite);
+  TweenScale(sprite, kFlinchScale, kFlinchSec).OnComplete([&sprite, onTurn] {
+    TweenScale(sprite, 1, kFlinchSec);
+    onTurn();
+  });
 }
 
 Routine Figure::ProcessHop(Vec2 from) {

@@ -14,6 +14,9 @@ class SpriteRenderer;
 /// whatever it carries. It sits on a child of the character; `BuildFigure` makes it.
 class Figure : public Component {
  public:
+  /// Each way.
+  static constexpr float kFlinchSec = 0.1f;
+
   /// Starts a flip-book from its first frame. `onEnd` is for one that does not loop.
   void PlayFrames(std::vector<Sprite> frames, float frameSec = AnimationClip::kUsualFrameSec,
                   bool loop = true, Action onEnd = {});
@@ -29,6 +32,8 @@ class Figure : public Component {
 
   /// The character has jumped here from that point: draws it hopping after.
   void HopFrom(Vec2 point);
+  /// Shrinks a little and springs back, as at a tap. `onTurn` runs in between.
+  void Flinch(Action onTurn = {});
   /// Fades away over its last steps to a door, where it will be hidden in plain view.
   void FadeOutAt(Vec2 door) { StartRoutine(ProcessFade(door)); }
 

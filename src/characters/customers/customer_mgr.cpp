@@ -3,6 +3,13 @@
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_catalogue.h"
 #include "core/player/user_customer_loader.h"
+#include "characters/book/customer_info.h"
+
+void CustomerMgr::Awake() { cusSimpleCanvas->InitCanvas(); }
+
+void CustomerMgr::OpenCustomerSimple(const CustomerData& data, Action closeCallback) {
+  cusSimpleCanvas->OpenCustomerSimple(data, std::move(closeCallback));
+}
 
 Customer* CustomerMgr::Invite(const std::string& key) {
   UserCustomerLoader& kinds = UserCustomerLoader::Instance();

@@ -9,6 +9,8 @@
 #include "world/facilities/facility_type.h"
 
 class Customer;
+class CustomerSimpleCanvas;
+struct CustomerData;
 
 /// Makes, pools and lists the ordinary customers of both facilities.
 class CustomerMgr : public SceneSingleton<CustomerMgr> {
@@ -22,12 +24,15 @@ class CustomerMgr : public SceneSingleton<CustomerMgr> {
   /// Those who have entered it, in order of invitation.
   std::vector<Customer*> GetCustomerListInFacility(FacilityType fType) const;
   CustomerActionInfo GetCustomerActionInfo(CustomerActionType type) const { return {type}; }
-  // TODO(CustomerSimpleCanvas): cusSimpleCanvas, and OpenCustomerSimple(data, closeCallback)
+  /// Shows a kind and its habits in a small window.
+  void OpenCustomerSimple(const CustomerData& data, Action closeCallback = {});
 
+  CustomerSimpleCanvas* cusSimpleCanvas = nullptr;
   Pool<Customer> poolingCustomers;
   /// Everyone who is out in the world, in order of invitation.
   std::vector<Customer*> curCustomers;
 
  private:
+  void Awake() override;
   Customer& GetCustomer();
 };

@@ -7,6 +7,7 @@
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
 #include "world/invites/invite_mgr.h"
+#include "characters/book/book_mgr.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void UserCustomerLoader::FavoriteUp(const std::string& key, int value) {
 void UserCustomerLoader::FavoriteUp(UserCustomerState& state, int value) {
   state.favorite = SaturatingAdd(state.favorite, value);
   if (state.CheckAbleToRegular()) SetRedDot(RedDotCategory::book, true);
-  // TODO(BookMgr): if there is one, UpdateGame()
+  if (auto* book = BookMgr::Instance()) book->UpdateGame();
   Data().SaveCustomer();
 }
 

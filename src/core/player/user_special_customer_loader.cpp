@@ -3,6 +3,7 @@
 #include "characters/special/special_customer_catalogue.h"
 #include "core/player/user.h"
 #include "engine/base/saturate.h"
+#include "characters/special/special_customer_mgr.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool UserSpecialCustomerLoader::AddCustomer(const std::string& key) {
   state->own = true;
   Data().SaveSpecialCustomer();
   UpdateCustomerState();
-  // TODO(SpecialCustomerMgr): if there is one, UpdateGame()
+  if (auto* mgr = SpecialCustomerMgr::Instance()) mgr->UpdateGame();
   return true;
 }
 

@@ -26,6 +26,8 @@
 #include "world/benefits/benefit_state.h"
 #include "world/wealth/wealth_counters.h"
 #include "world/wealth/wealth_mgr.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer_mgr.h"
 
 // The catch-ups at start also grant in the title scene, where there are no scene managers.
 
@@ -111,12 +113,12 @@ void Grant::Rude() const {
   Log::Info("    case RewardType.rude rewardValue : {}", value);
   if (!isNew) return;
   if (effect) AnnounceUnlock(RudeCustomerLoader::Instance().GetRudeCustomerData(value));
-  // TODO(RudeCustomerMgr): if there is one, Invite(FacilityType::bakery, value)
+  if (auto* mgr = RudeCustomerMgr::Instance()) mgr->Invite(FacilityType::bakery, value);
 }
 
 void Grant::Special() const {
   if (!UserSpecialCustomerLoader::Instance().AddCustomer(value)) return;
-  // TODO(SpecialCustomerMgr): if there is one, Invite(FacilityType::bakery, value)
+  if (auto* mgr = SpecialCustomerMgr::Instance()) mgr->Invite(FacilityType::bakery, value);
 }
 
 bool Grant::Puzzle() const {

@@ -28,6 +28,9 @@
 #include "world/orders/take_away_mgr.h"
 #include "world/tips/tip_mgr.h"
 #include "world/wealth/wealth_mgr.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer_mgr.h"
+#include "characters/book/book_mgr.h"
 
 void AreaMgr::Awake() {
   User::Instance().sceneType = SceneType::main;
@@ -75,9 +78,9 @@ void AreaMgr::StartGame() {
 
   InteriorMgr::Instance()->StartGame();
 
-  // TODO(RudeCustomerMgr): StartGame()
+  RudeCustomerMgr::Instance()->StartGame();
 
-  // TODO(SpecialCustomerMgr): StartGame()
+  SpecialCustomerMgr::Instance()->StartGame();
 
   ExpertMgr::Instance()->StartGame();
 
@@ -101,7 +104,7 @@ void AreaMgr::StartGame() {
 
   MainUIMgr::Instance()->StartGame();
 
-  // TODO(BookMgr): StartGame()
+  BookMgr::Instance()->StartGame();
 
   DailyRewardMgr::Instance()->StartGame();
 
@@ -127,7 +130,7 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
   StateMgr::Instance()->StartSwitch(aType);
 
-  // TODO(BookMgr): StartSwitch(aType)
+  BookMgr::Instance()->StartSwitch(aType);
 
   TipMgr::Instance()->StartSwitch(aType);
 
@@ -155,7 +158,7 @@ void AreaMgr::FinishSwitch(AreaType aType) {
 
   InviteMgr::Instance()->FinishSwitch(aType);
 
-  // TODO(BookMgr): FinishSwitch(aType)
+  BookMgr::Instance()->FinishSwitch(aType);
 
   IngredientMgr::Instance()->FinishSwitch(aType);
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The manager of special customers, and the template of each kind.
+void BuildSpecialCustomers(Node& scene);
