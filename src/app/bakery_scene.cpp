@@ -1,8 +1,11 @@
 #include "app/bakery_scene.h"
 
+#include "characters/book/book_view.h"
 #include "characters/customers/customer_scene.h"
 #include "characters/employees/employee_scene.h"
 #include "characters/experts/expert_scene.h"
+#include "characters/rude/rude_customer_view.h"
+#include "characters/special/special_customer_view.h"
 #include "characters/staff/staff_view.h"
 #include "core/events/listener_mgr.h"
 #include "core/events/red_dot_mgr.h"
@@ -33,9 +36,6 @@
 #include "world/tips/tip_view.h"
 #include "world/wealth/wealth_view.h"
 #include "world/world_scene.h"
-#include "characters/book/book_view.h"
-#include "characters/rude/rude_customer_view.h"
-#include "characters/special/special_customer_view.h"
 
 // Things wake and start in the order in which they are built, and a builder may use the managers
 // of those before it.

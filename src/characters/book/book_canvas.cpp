@@ -37,7 +37,8 @@ void BookCanvas::OpenBook() {
 
 void BookCanvas::ActiveCategory(BookCategory category) {
   curBookCategory = category;
-  for (BookCategoryPanel* page : bookCategoryPanels) page->ActivePanel(page->bookCategory == category);
+  for (BookCategoryPanel* page : bookCategoryPanels)
+    page->ActivePanel(page->bookCategory == category);
   for (BookCategoryBtn* tab : bookCategoryBtns) tab->ActiveCategory(category);
 }
 

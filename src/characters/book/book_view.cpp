@@ -42,7 +42,8 @@ CustomerBookPanel& BuildCustomerEntry(Node& grid) {
   Node& card = entry.GetNode();
   const Vec2 badge{-44, -44};
   entry.regularObj = &BuildMark(card, "RegularMark", Anchor::topRight, badge, kRegularIcon);
-  entry.ableToLvUpMarkObj = &BuildMark(card, "ReadyMark", Anchor::topRight, badge, "icons/level_up");
+  entry.ableToLvUpMarkObj =
+      &BuildMark(card, "ReadyMark", Anchor::topRight, badge, "icons/level_up");
   Pulse(*entry.ableToLvUpMarkObj, 0.1f);
   entry.eventObj = &BuildMark(card, "EventMark", Anchor::left, {50, -24}, "icons/gift");
   return entry;
@@ -72,8 +73,8 @@ BookCanvas& BuildBookCanvas(Node& scene) {
   const Frame frame = Sheet(screen, "word_guest_book").ClosedBy(book, &BookCanvas::CloseBtn);
   Node& tabs = Row(frame.body, "Tabs", Dock(Edge::top, kTabHeight), 16);
   Node& pages = Box(frame.body, "Pages", Fill({0, kTabHeight + 16, 0, 0}));
-  BuildPage(book, tabs, pages, "word_book_customer",
-            &CustomerBookCategoryPanel::customerBookPanels, BuildCustomerEntry);
+  BuildPage(book, tabs, pages, "word_book_customer", &CustomerBookCategoryPanel::customerBookPanels,
+            BuildCustomerEntry);
   BuildPage(book, tabs, pages, "word_book_special", &SpecialBookCategoryPanel::specialBookPanels,
             BuildEntry<SpecialBookPanel>);
   BuildPage(book, tabs, pages, "word_book_rude", &RudeBookCategoryPanel::rudeBookPanels,
@@ -86,7 +87,7 @@ Frame BuildCharWindow(CharInfoPanel& panel, Action close) {
   const Frame frame = Dialog(panel.GetNode()).OnClose(std::move(close));
   panel.nameText = &frame.title;
   panel.thumImg = &Medallion(frame.body, "Portrait", Square(300));
-  RectTransform::Find(panel.thumImg->GetNode())->SetSize({0, 0});
+  panel.thumImg->GetNode().SetScale(1.25f);  // A portrait has a wide margin of its own.
   panel.infoText = &Paragraph(frame.body, "Story", kDialogWidth, Inked(34));
   return frame;
 }

@@ -1,9 +1,9 @@
 #include "characters/customers/customer_mgr.h"
 
+#include "characters/book/customer_info.h"
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_catalogue.h"
 #include "core/player/user_customer_loader.h"
-#include "characters/book/customer_info.h"
 
 void CustomerMgr::Awake() { cusSimpleCanvas->InitCanvas(); }
 

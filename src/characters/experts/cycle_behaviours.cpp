@@ -2,7 +2,10 @@
 
 #include "characters/experts/expert_mgr.h"
 #include "characters/experts/expert_skills.h"
+#include "characters/rude/rude_customer.h"
+#include "characters/rude/rude_customer_mgr.h"
 #include "core/save/save_loader.h"
+#include "engine/base/log.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_mgr.h"
@@ -129,7 +132,13 @@ float GuardExpertBehaviour::CoolTime() const {
 }
 
 Routine GuardExpertBehaviour::ProcessEffect() {
-  // TODO(RudeCustomerMgr): until one is shown, has entered and is not leaving, outside tutorials;
-  // then Announce(), log, its KickOut() and EndEffect()
-  while (true) co_await Seconds(kGuardLookSec);
+  RudeCustomer* rude = nullptr;
+  do {
+    co_await Seconds(kGuardLookSec);
+    rude = RudeCustomerMgr::Instance()->GetCurRudeCustomer();
+  } while (!rude || !rude->entered || rude->leaving || IsTutorialing());
+  Announce();
+  Log::Info("The guard kicks a rude customer out");
+  rude->KickOut();
+  EndEffect();
 }

@@ -9,6 +9,7 @@
 #include "core/player/user_daily_quest_loader.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
+#include "progression/quests/quest_mgr.h"
 #include "progression/quests/quest_mission_type.h"
 #include "world/facilities/facility_place.h"
 
@@ -63,7 +64,7 @@ void RudeCustomer::KickOut() {
   PlaySound(SoundEffectName::remove_rude);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::kick_out_rude_count, 1);
   UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::kick_out_rude_count, 1);
-  // TODO(QuestMgr): RefreshQuests()
+  RefreshQuests();
   rudeCustomerBehaviour->KickOut();
   rudeCustomerStateCanvas->KickOut();
 }

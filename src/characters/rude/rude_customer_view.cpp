@@ -142,7 +142,8 @@ RudeCustomerStateCanvas& BuildTapBar(Node& customer) {
   Node& node = BuildOverheadCanvas(customer, "TapBar", {140, 34});
   auto& bar = node.Add<RudeCustomerStateCanvas>();
   bar.barImg = &ProgressBar(node, "Bar", Fill(), kBerry).fill;
-  Pulse(Picture(node, "Hand", On(Anchor::right, {14, -10}, {64, 64}), "icons/hand").GetNode(), 0.12f);
+  Pulse(Picture(node, "Hand", On(Anchor::right, {14, -10}, {64, 64}), "icons/hand").GetNode(),
+        0.12f);
   return bar;
 }
 
@@ -180,7 +181,8 @@ RudeWarningCanvas& BuildWarning(Node& scene) {
   warning.thumImg = &Picture(banner, "Thum", On(Anchor::left, {68, 14}, {156, 156}));
   warning.nameText = &Text(banner, "Name", Fill({140, 25, 60, 62}), Inked(36));
   Caption(banner, "Hint", Fill({140, 66, 60, 24}), "message_rude_warning", Inked(28, kFadedInk));
-  Button& close = PictureButton(banner, "CloseBtn", On(Anchor::right, {-14, 0}, {72, 72}), "ui/close");
+  Button& close =
+      PictureButton(banner, "CloseBtn", On(Anchor::right, {-14, 0}, {72, 72}), "ui/close");
   close.OnTap([&warning] { warning.OnClickedClose(); }).tapMargin = 12;
   return warning;
 }

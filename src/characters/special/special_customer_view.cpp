@@ -37,7 +37,8 @@ SpecialCustomerBehaviour& BuildGoldVisitor(Node& customer, const SpecialCustomer
 
   Node& mark = BuildOverheadCanvas(customer, "TapMark", {72, 72});
   Picture(mark, "Coin", Fill(), "icons/gold");
-  Pulse(Picture(mark, "Hand", On(Anchor::center, {30, -22}, {68, 68}), "icons/hand").GetNode(), 0.12f);
+  Pulse(Picture(mark, "Hand", On(Anchor::center, {30, -22}, {68, 68}), "icons/hand").GetNode(),
+        0.12f);
   visitor.ableToTouchIcon = &mark;
   return visitor;
 }

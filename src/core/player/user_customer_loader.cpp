@@ -1,5 +1,6 @@
 #include "core/player/user_customer_loader.h"
 
+#include "characters/book/book_mgr.h"
 #include "characters/customers/customer_catalogue.h"
 #include "core/events/red_dot_mgr.h"
 #include "core/player/user.h"
@@ -7,7 +8,6 @@
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
 #include "world/invites/invite_mgr.h"
-#include "characters/book/book_mgr.h"
 
 namespace {
 

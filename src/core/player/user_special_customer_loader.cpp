@@ -1,9 +1,9 @@
 #include "core/player/user_special_customer_loader.h"
 
 #include "characters/special/special_customer_catalogue.h"
+#include "characters/special/special_customer_mgr.h"
 #include "core/player/user.h"
 #include "engine/base/saturate.h"
-#include "characters/special/special_customer_mgr.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "characters/customers/customer_catalogue.h"
 #include "characters/rude/rude_customer_catalogue.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer_mgr.h"
 #include "core/hud/currency_bar.h"
 #include "core/player/user.h"
 #include "core/player/user_match_game_loader.h"
@@ -26,8 +28,6 @@
 #include "world/benefits/benefit_state.h"
 #include "world/wealth/wealth_counters.h"
 #include "world/wealth/wealth_mgr.h"
-#include "characters/rude/rude_customer_mgr.h"
-#include "characters/special/special_customer_mgr.h"
 
 // The catch-ups at start also grant in the title scene, where there are no scene managers.
 

@@ -1,5 +1,7 @@
 #include "shop/set_packages/set_perk_panels.h"
 
+#include "characters/customers/customer_catalogue.h"
+#include "characters/customers/customer_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -30,8 +32,10 @@ void ShopRewardPanel::SetRewardData(const RewardData& reward) {
 
 void ShopSetPackageRewardPanel::OnClickedInfo() {
   PlayClick();
-  // TODO(CustomerSimpleCanvas): for a customer reward, CustomerMgr::OpenCustomerSimple(its row)
-  if (rewardData.rewardType == RewardType::menu) {
+  if (rewardData.rewardType == RewardType::customer) {
+    const CustomerData* kind = CustomerLoader::Instance().GetCustomerData(rewardData.rewardValue);
+    if (kind) CustomerMgr::Instance()->OpenCustomerSimple(*kind);
+  } else if (rewardData.rewardType == RewardType::menu) {
     const MenuData* menu = MenuLoader::Instance().GetMenuData(rewardData.rewardValue);
     if (menu) MenuInfoMgr::Instance()->OpenMenuSimple(*menu);
   }

@@ -1,6 +1,9 @@
 #include "world/areas/area_mgr.h"
 
+#include "characters/book/book_mgr.h"
 #include "characters/experts/expert_mgr.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer_mgr.h"
 #include "characters/staff/employ_mgr.h"
 #include "core/hud/currency_bar.h"
 #include "core/hud/main_ui.h"
@@ -28,9 +31,6 @@
 #include "world/orders/take_away_mgr.h"
 #include "world/tips/tip_mgr.h"
 #include "world/wealth/wealth_mgr.h"
-#include "characters/rude/rude_customer_mgr.h"
-#include "characters/special/special_customer_mgr.h"
-#include "characters/book/book_mgr.h"
 
 void AreaMgr::Awake() {
   User::Instance().sceneType = SceneType::main;
