@@ -28,6 +28,7 @@
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
 #include "services/notifications/notification_mgr.h"
+#include "services/photos/photos_view.h"
 #include "shop/boosters/boosters_view.h"
 #include "shop/interiors/interior_view.h"
 #include "shop/popup_store/popup_store_view.h"
@@ -91,6 +92,7 @@ void BuildBakeryScene(Node& scene) {
 
   // Services.
   scene.AddChild("NotificationMgr").Add<NotificationMgr>();
+  BuildPhotos(scene);
 
   // Last, because it starts all the others.
   BuildAreaMgr(scene);

@@ -9,7 +9,9 @@
 #include "engine/text/fonts.h"
 #include "framework/core/app.h"
 #include "platform/services/ad_mediation.h"
+#include "platform/services/share.h"
 #include "services/ads/house_ad.h"
+#include "services/photos/photos_view.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void BuildTitleScene(Node& scene) {
 void LaunchGame() {
   Fonts::SetInlineSprites({"icons/follow", "icons/gold"});
   platform::AdMediation::Instance().presenter = PresentHouseAd;
+  platform::Share::Instance().presenter = PresentShareSheet;
   // The boot loader finds the title by its number.
   Scenes::Register("Boot", BuildBootScene);
   Scenes::Register("Title", BuildTitleScene);

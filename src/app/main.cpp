@@ -10,6 +10,7 @@
 #include "platform/frame_loop.h"
 #include "platform/profile.h"
 #include "platform/profile_lock.h"
+#include "platform/services/gallery.h"
 #include "platform/services/notifications.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main() {
   window->SetIcon(Sprite(kIcon));
   if (!Audio::Instance().OpenDevice()) Log::Info("There is no sound device: playing silently");
   platform::Notifications::Instance().showOnDesktop = true;
+  platform::Gallery::Instance().folder = platform::Gallery::UserPicturesFolder();
 
   StartApp();
   platform::FrameLoop(*window, SetAppPaused).Run();

@@ -28,16 +28,20 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFile(const fs::path& path, std::string_view bytes) {
+std::error_code TryWriteFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   const fs::path draft = fs::path(path) += ".tmp";
   std::error_code error = WriteThrough(draft, bytes);
   if (!error) fs::rename(draft, path, error);
-  if (!error) return true;
-  fs::remove(draft, ignored);
-  Log::Error("{} could not be written: {}", path.string(), error.message());
-  return false;
+  if (error) fs::remove(draft, ignored);
+  return error;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+  const std::error_code error = TryWriteFile(path, bytes);
+  if (error) Log::Error("{} could not be written: {}", path.string(), error.message());
+  return !error;
 }
 
 TemporaryFolder::TemporaryFolder() {

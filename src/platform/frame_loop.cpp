@@ -30,6 +30,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::right;
     case SDLK_UP: return Key::up;
     case SDLK_DOWN: return Key::down;
+    case SDLK_r: return Key::r;
     default: return std::nullopt;
   }
 }

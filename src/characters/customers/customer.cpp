@@ -16,6 +16,7 @@
 #include "core/player/user_main_quest_loader.h"
 #include "engine/scene/node.h"
 #include "progression/quests/quest_mission_type.h"
+#include "services/photos/capture_mgr.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/facilities/facility_sub_mgr.h"
@@ -98,6 +99,7 @@ void Customer::TakeOffPlace() {
 }
 
 void Customer::FreeSeat() {
+  CaptureMgr::Instance()->StopCapture(*this);
   moveMgr->SetPosition(false);
   if (::TakePlace* seat = std::exchange(takePlace, nullptr)) seat->TakeOff();
 }

@@ -21,6 +21,7 @@ struct GameSetting {
   static constexpr int draw_max_lv = 5;
 
   static constexpr float puzzle_ad_special_chance = 1;  ///< Per cent of new pieces.
+  static constexpr int capture_chance = 15;             ///< Per cent of meals that offer a photo.
   static constexpr float standard_regular_favorite = 50;
 
   /// A puzzle piece's speed in world units a second, by the seconds since it began to fall.

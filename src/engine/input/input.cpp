@@ -6,7 +6,7 @@
 std::optional<Key> KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
       {"escape", Key::escape}, {"enter", Key::enter}, {"space", Key::space}, {"left", Key::left},
-      {"right", Key::right},   {"up", Key::up},       {"down", Key::down}};
+      {"right", Key::right},   {"up", Key::up},       {"down", Key::down},   {"r", Key::r}};
   for (const auto& [keyName, key] : kKeys) {
     if (keyName == name) return key;
   }

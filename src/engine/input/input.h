@@ -19,7 +19,7 @@ struct Touch {
   Vec2 start{};  ///< Where the press began.
 };
 
-enum class Key { escape, enter, space, left, right, up, down };
+enum class Key { escape, enter, space, left, right, up, down, r };
 
 /// The key that a script calls "escape", "enter"..., or none.
 std::optional<Key> KeyNamed(std::string_view name);

@@ -98,6 +98,8 @@ void CameraMgr::ResetZoom() {
   TweenView(initPos, initOrthSize, kResetZoomSec);
 }
 
+bool CameraMgr::IsMoving() const { return IsTweening(main->GetNode()); }
+
 void CameraMgr::TweenView(Vec2 position, float orthographicSize, float seconds) {
   TweenMove(main->GetNode(), position, seconds);
   TweenTo<float>(

@@ -26,6 +26,7 @@ class CameraMgr : public SceneSingleton<CameraMgr> {
   void SwitchArea(AreaType aType, Action eCallback);
   void Zoom(const Customer& cus);
   void ResetZoom();
+  bool IsMoving() const;
 
   const ResolutionWidth* GetResolutionWidth(ResolutionType type) const;
   /// The part of the world that the screen shows.

@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "progression/tutorial/tutorial_mgr.h"
+#include "services/photos/capture_mgr.h"
 #include "world/furniture/plate.h"
 #include "world/furniture/take_place.h"
 #include "world/orders/order_mgr.h"
@@ -62,6 +63,7 @@ void CustomerDineInAction::DineIn(const MenuData& menu, BehaveType next) {
   if (ObjectWithTakePlace* plate = PlateOf(*customer)) plate->ServedMenu(menu);
   customer->animMgr->PlayAnim(CustomerAnimType::eating);
   EmployeeMgr::Instance()->StartServingOrder(*customer, menu);
+  CaptureMgr::Instance()->OfferByChance(*customer);
   StartRoutine(ProceeDineIn(next));
 }
 
