@@ -9,6 +9,7 @@
 #include "core/popups/popup_mgr.h"
 #include "core/time/time_mgr.h"
 #include "engine/scene/node.h"
+#include "kitchen/events/thema_event_catalogue.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/item_matching.h"
 #include "kitchen/puzzle/item_mgr.h"
@@ -16,6 +17,7 @@
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "playtest/autoplay/event_habits.h"
 #include "playtest/autoplay/player.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "progression/tutorial/tutorial_mgr.h"
@@ -48,7 +50,7 @@ const RecipeData* NextRecipe(MenuType type) {
   return nullptr;
 }
 
-/// What the main quest asks for, and what the next recipes lack.
+/// What the main quest asks for, and what the next recipes and the next event prize lack.
 std::set<std::string> NeededIngredients() {
   std::set<std::string> needed;
   const UserMainQuestState* quest = UserMainQuestLoader::Instance().GetUserMainQuestState();
@@ -56,13 +58,15 @@ std::set<std::string> NeededIngredients() {
       !quest->CheckAbleToClear()) {
     needed.insert(MainQuestLoader::Instance().GetMainQuestData(quest->key)->GetTargetKey());
   }
-  for (const RecipeData* recipe :
-       {NextRecipe(MenuType::bread), OwnsGarden() ? NextRecipe(MenuType::coffee) : nullptr}) {
-    if (!recipe) continue;
-    for (const UnlockIngredientData& line : recipe->unlockIngredients) {
+  const auto addLacking = [&needed](const auto* goal) {
+    if (!goal) return;
+    for (const UnlockIngredientData& line : goal->unlockIngredients) {
       if (!UserIngredientLoader::Instance().HasAll({line})) needed.insert(line.key);
     }
-  }
+  };
+  addLacking(NextRecipe(MenuType::bread));
+  if (OwnsGarden()) addLacking(NextRecipe(MenuType::coffee));
+  addLacking(NextEventPrize());
   return needed;
 }
 
@@ -153,13 +157,23 @@ bool GoToShowcasePuzzle(Player& player, MatchGameType type, std::string_view but
          Enter(player, button);
 }
 
+/// An event's ingredients are good for nothing but its prizes.
+bool GoToEventPuzzle(Player& player) {
+  const ThemaEventSlotData* prize = player.IsIn(AreaType::bakery) ? NextEventPrize() : nullptr;
+  if (!prize) return false;
+  const ThemaEventData& event = *ThemaEventLoader::Instance().GetThemaEventData(prize->type);
+  return IsWorthATrip(player, event.puzzleType) && OpenEventOf(player, *prize) &&
+         Enter(player, "EventPuzzleBtn");
+}
+
 const Habit kGoToPuzzle("go to a puzzle", Priority::errand, [](Player& player) {
   if (player.IsIn(AreaType::garden)) {
     return OwnsGarden() && IsWorthATrip(player, MatchGameType::match_coffee) &&
            player.Tap("GardenMenuBtn") && Enter(player, "CoffeePuzzleBtn");
   }
   return GoToShowcasePuzzle(player, MatchGameType::match_baking, "BakingPuzzleBtn") ||
-         GoToShowcasePuzzle(player, MatchGameType::match_fruit, "FruitPuzzleBtn");
+         GoToShowcasePuzzle(player, MatchGameType::match_fruit, "FruitPuzzleBtn") ||
+ GoToEventPuzzle(player);
 });
 
 }  // namespace
