@@ -21,11 +21,11 @@ struct Prop {
 using enum ThemaEventType;
 constexpr Prop kProps[] = {
     {e_halloween, "halloween_garland", Stand::overhead, {0, 6.9f}, Vec2(0, 5.05f)},
-    {e_halloween, "halloween_pumpkins", Stand::byTheLane, {4.4f, -5.6f}, Vec2(4.4f, -5.6f)},
+    {e_halloween, "halloween_pumpkins", Stand::byTheLane, {2.7f, -5.6f}, Vec2(4.4f, -5.6f)},
     {e_halloween, "halloween_ghost", Stand::byTheLane, {-4, -5.3f}, Vec2(-4, -5.6f)},
     {e_christmas, "christmas_roof_snow", Stand::overhead, {0, 8.45f}, std::nullopt},
     {e_christmas, "christmas_garland", Stand::overhead, {0, 6.9f}, Vec2(0, 5.05f)},
-    {e_christmas, "christmas_snowman", Stand::byTheLane, {4.4f, -5.6f}, Vec2(4.4f, -5.6f)},
+    {e_christmas, "christmas_snowman", Stand::byTheLane, {2.7f, -5.6f}, Vec2(4.4f, -5.6f)},
     {e_christmas, "christmas_gifts", Stand::byTheLane, {-4, -5.3f}, Vec2(-4, -5.6f)},
 };
 

@@ -36,9 +36,32 @@ constexpr std::pair<MatchGameType, const char*> kStrollers[] = {
     {MatchGameType::e_christmas, "figures/expert_lucky_cat"},
 };
 
+struct Prop {
+  MatchGameType puzzle;
+  const char* picture;
+  Vec2 position;
+  float scale;
+};
+
+/// They fill the ground where the everyday puzzles have their recipe card.
+constexpr Prop kProps[] = {
+    {MatchGameType::e_halloween, "places/halloween_garland", {0, 2.1f}, 0.95f},
+    {MatchGameType::e_halloween, "places/halloween_pumpkins", {-3.1f, 2.5f}, 1.2f},
+    {MatchGameType::e_halloween, "places/halloween_ghost", {3.1f, 2.4f}, 1.1f},
+    {MatchGameType::e_christmas, "places/christmas_garland", {0, 2.1f}, 0.95f},
+    {MatchGameType::e_christmas, "places/christmas_gifts", {-2.6f, 2.7f}, 1.3f},
+    {MatchGameType::e_christmas, "places/christmas_gifts", {3.3f, 2.6f}, 1.1f},
+};
+
 MatchGameBg& BuildBackground(Node& area, MatchGameType type, const char* figure) {
   Node& scenery = area.AddChild("Bg_" + NameOf(type));
   AddSprite(scenery, "Place", "places/puzzle_" + NameOf(type), {0, 0}, SortingLayer::ground);
+  for (const Prop& prop : kProps) {
+    if (prop.puzzle != type) continue;
+    AddSprite(scenery, "Prop", prop.picture, prop.position, SortingLayer::under_object)
+        .GetNode()
+        .SetScale(prop.scale);
+  }
 
   Node& stroller = scenery.AddChild("Expert", (kStrollStart + kStrollEnd) / 2.0f);
   AddSprite(stroller, "Figure", {}, {0, 0}, SortingLayer::under_object);

@@ -39,6 +39,7 @@ void RecipeBookListCanvas::UpdateCanvas() {
     entry.UpdatePanel();
     anyLeft |= entry.IsActive();
   }
+  hintObj->SetActive(anyLeft);
   completeObj->SetActive(!anyLeft);
 }
 

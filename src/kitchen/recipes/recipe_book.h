@@ -25,6 +25,8 @@ class RecipeBookListCanvas : public InfoWindow {
   void UpdateCanvas();
 
   Pool<RecipeBookListPanel> recipeBookListPanels;
+  /// Explains the list, while there is one.
+  Node* hintObj = nullptr;
   /// Shown in place of an empty list.
   Node* completeObj = nullptr;
 };

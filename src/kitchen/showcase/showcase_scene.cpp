@@ -98,13 +98,14 @@ BakeryDisplayGroupPanel& BuildShelf(Node& list) {
 
 ShowcaseExpertPanel& BuildStroller(Node& room) {
   constexpr float kFloorY = -6.75f;
+  constexpr float kFrameSec = 0.7f;
   auto& stroller = room.AddChild("Stroller", {0, kFloorY}).Add<ShowcaseExpertPanel>();
   stroller.moveRange = {Vec2(-2.8f, kFloorY), Vec2(2.8f, kFloorY)};
   SpriteRenderer& hazel = AddSprite(stroller.GetNode(), "Hazel", "figures/hazel/idle_0");
   // Figures are drawn facing left, and the stroller faces right at rest.
   hazel.flipX = true;
   hazel.GetNode().SetScale(1.15f);
-  stroller.anim = &hazel.GetNode().Add<Animator>().AddFigure("figures/hazel", {"idle", "walk"});
+  stroller.anim = &hazel.GetNode().Add<Animator>().AddFigure("figures/hazel", {"idle", "walk"}, kFrameSec);
   return stroller;
 }
 
