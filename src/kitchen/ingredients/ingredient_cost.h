@@ -10,6 +10,7 @@
 
 class Image;
 class Label;
+class PendingIcons;
 struct UserIngredientState;
 
 /// One "have/need" row: an ingredient, the player's stock of it, and what a cost asks for.
@@ -39,6 +40,9 @@ class IngredientMainPanel : public Component {
   IngredientPanel* GetIngredientPanel(const std::string& key) const;
   void UpdatePanel(bool paid = false);
   void ActivePanel(bool active) { SetActive(active); }
+  /// Flies icons of each line from its row into `target`: one for every twenty, and at least one.
+  void ShowSpending(const std::vector<UnlockIngredientData>& lines, const Node& target,
+                    PendingIcons& pending) const;
 
   Pool<IngredientPanel> ingredientPanels;
 };

@@ -59,11 +59,9 @@ IngredientMainPanel& BuildIngredientCost(Node& parent, std::string name, const S
   Node& rows = Row(parent, std::move(name), spot, 12, align);
   auto& cost = rows.Add<IngredientMainPanel>();
   const Vec2 size{rowWidth, spot.sizeDelta.y};
-  cost.ingredientPanels = {rows, [size](Node & list) -> auto& {return BuildCostRow(list, size);
-}
-}
-;
-return cost;
+  const auto buildRow = [size](Node& list) -> IngredientPanel& { return BuildCostRow(list, size); };
+  cost.ingredientPanels = {rows, buildRow};
+  return cost;
 }
 
 IngredientInventoryPanel& BuildStockCounter(Node& parent) {

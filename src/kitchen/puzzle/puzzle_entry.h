@@ -24,6 +24,3 @@ class MatchGameOpenBtn : public Component {
   /// Where the puzzle returns to.
   AreaType areaType;
 };
-
-/// An empty marker for whatever belongs to the puzzle.
-class MatchGame : public Component {};

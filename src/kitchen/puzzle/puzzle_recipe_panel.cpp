@@ -10,9 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_queries.h"
+#include "kitchen/info_window.h"
 #include "kitchen/ingredients/ingredient_cost.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
 #include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
@@ -22,8 +21,6 @@
 #include "kitchen/recipes/recipe_making.h"
 
 namespace {
-
-constexpr int kIngredientsPerIcon = 20;
 
 void ShowCost(IngredientMainPanel& rows, const RecipeData& recipe) {
   rows.ActivePanel(true);
@@ -112,7 +109,7 @@ void MatchGameRecipePanel::SetReicpeData(const RecipeData& recipe) {
 }
 
 void MatchGameRecipePanel::WriteName() {
-  if (recipeData) nameText->SetText(TextLoader::Instance().GetText(recipeData->menuKey + "_name"));
+  if (recipeData) nameText->SetText(DisplayName(recipeData->menuKey));
 }
 
 void MatchGameRecipePanel::Page(int step) {
@@ -164,17 +161,7 @@ void MatchGameRecipePanel::MakeMenu() {
 
 Routine MatchGameRecipePanel::ProcessMakeEffect() {
   PendingIcons pending;
-  const Vec2 end = ScreenRectOf(recipeImg->GetNode()).Center();
-  for (const MatchGameRequestIngredientPanel* row : requestIngPanels->ingredientPanels.All()) {
-    if (!row->IsShown()) continue;
-    const UnlockIngredientData& line = *row->unlockIngredientData;
-    const IngredientData* ingredient = IngredientLoader::Instance().GetIngredientData(line.key);
-    if (!ingredient) continue;
-    const Vec2 start = ScreenRectOf(row->GetNode()).Center();
-    for (int i = 0; i < std::max(1, line.count / kIngredientsPerIcon); ++i) {
-      IngredientMgr::Instance()->ShowIngredientUIEffect(*ingredient, start, end, pending.Add());
-    }
-  }
+  requestIngPanels->ShowSpending(recipeData->unlockIngredients, recipeImg->GetNode(), pending);
   co_await pending;
   MatchGameMgr::Instance()->UpdateMgr();
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kitchen/ingredients/ingredient_cost.h"
-#include "kitchen/ingredients/ingredient_mgr.h"
 #include "kitchen/ingredients/pending_icons.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/recipes/recipe_catalogue.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr int kIngredientsPerIcon = 20;
 constexpr int kSkipCrystalsPerMinute = 10;
 constexpr int kCheapestSkip = 2;
 constexpr int kDearestSkip = 100;
@@ -56,16 +54,7 @@ Routine RecipePurchaseBtn::PlayPurchaseEffect(const RecipeData* recipe,
   co_await NextFrame();
 
   PendingIcons pending;
-  for (const UnlockIngredientData& line : recipe->unlockIngredients) {
-    const IngredientData* ingredient = IngredientLoader::Instance().GetIngredientData(line.key);
-    const IngredientPanel* row = window->ingredientMainPanel->GetIngredientPanel(line.key);
-    if (!ingredient || !row) continue;
-    for (int i = 0; i < std::max(1, line.count / kIngredientsPerIcon); ++i) {
-      IngredientMgr::Instance()->ShowIngredientUIEffect(
-          *ingredient, row->ingredientImg->GetNode().Position(),
-          window->thumImg->GetNode().Position(), pending.Add());
-    }
-  }
+  window->ingredientMainPanel->ShowSpending(recipe->unlockIngredients, window->thumImg->GetNode(), pending);
   co_await pending;
 
   window->ActiveCanvas(false);
