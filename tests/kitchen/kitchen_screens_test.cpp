@@ -70,6 +70,26 @@ TEST_F(KitchenTest, MakingGoesOnWhileTheGameIsClosed) {
               10);
 }
 
+TEST_F(KitchenTest, OverdueRecipesEachCompleteOnceThoughOneOfThemRewardsRecipes) {
+  // No shipped menu does. Those listed earlier move every later recipe along in the owned list.
+  auto& rewards = const_cast<MenuData&>(Menu(Bread(5).menuKey)).rewardDatas;
+  for (const size_t index : {1, 2, 3, 4}) {
+    UserRecipeLoader::Instance().GetUserRecipeState(Bread(index).key);
+    rewards.push_back({RewardType::recipe, Bread(index).key});
+  }
+  for (const size_t index : {5, 6, 7}) Buy(Bread(index));
+  const int crystals = User::Instance().userData.crystal;
+
+  Play("skip 86400");
+  RecipeInfoMgr::Instance()->CheckMakingRecipe();
+  RecipeInfoMgr::Instance()->CheckMakingRecipe();
+
+  for (const size_t index : {5, 6, 7}) EXPECT_TRUE(IsMade(Bread(index))) << index;
+  EXPECT_EQ(User::Instance().userData.crystal, crystals + 3 * 5);
+  EXPECT_TRUE(UserRecipeLoader::Instance().CheckOwn(Bread(4).key));
+  EXPECT_FALSE(IsMade(Bread(4)));
+}
+
 TEST_F(KitchenTest, MakeNowChargesNeitherThePoorNorForAMenuThatArrivedMeanwhile) {
   const RecipeData& recipe = Bread(20);
   const int& crystals = User::Instance().userData.crystal;
@@ -107,6 +127,23 @@ TEST_F(KitchenTest, ShelvesShowWaitingThenMadeThenLocked) {
   EXPECT_EQ(shown, (std::vector{&Bread(2), &Bread(5), &Bread(3), &Bread(0), &Bread(1), &Bread(4)}));
 
   Play("tap BakingPuzzleBtn\nuntil-tappable LeavePuzzleBtn\nexpect-key tc_ppc 1");
+}
+
+TEST_F(KitchenTest, TheBookListsWhatIsStillToBeFoundAndSaysWhenNothingIs) {
+  Play(R"(tap ShowcaseBtn
+          until-tappable RecipeBookBtn
+          tap RecipeBookBtn
+          until-tappable Entry
+          expect-no Body/Complete
+          expect Entry/Name "Sunny Egg Bun"
+          tap Entry
+          expect RecipeBookInfoCanvas/Window/Body/Cost 0/6
+          key escape
+          key escape)");
+  for (const RecipeData& recipe : RecipeLoader::Instance().GetRecipeDatas(MenuType::bread)) {
+    UserRecipeLoader::Instance().AddRecipe(recipe, true);
+  }
+  Play("tap RecipeBookBtn\nexpect Body/Complete\nexpect-no Entry\nexpect-no Body/Hint");
 }
 
 TEST_F(KitchenTest, ARecipeIsMadeInsideThePuzzle) {

@@ -80,7 +80,9 @@ RecipeBookListCanvas& BuildBookList(Node& scene) {
   auto& canvas = screen.Add<RecipeBookListCanvas>();
   const Frame frame = Sheet(screen, "word_recipe_book");
   frame.ClosedBy(canvas, &InfoWindow::OnClickedClose);
-  canvas.hintObj = &Caption(frame.body, "Hint", Dock(Edge::top, 84), "message_recipe_book_hint", kNote).GetNode();
+  canvas.hintObj =
+      &Caption(frame.body, "Hint", Dock(Edge::top, 84), "message_recipe_book_hint", kNote)
+           .GetNode();
   canvas.recipeBookListPanels = {
       ScrollGrid(frame.body, "Entries", Fill({0, 92, 0, 0}), {290, 316}).content, BuildBookEntry};
 

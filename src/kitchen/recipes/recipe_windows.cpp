@@ -54,7 +54,8 @@ Routine RecipePurchaseBtn::PlayPurchaseEffect(const RecipeData* recipe,
   co_await NextFrame();
 
   PendingIcons pending;
-  window->ingredientMainPanel->ShowSpending(recipe->unlockIngredients, window->thumImg->GetNode(), pending);
+  window->ingredientMainPanel->ShowSpending(recipe->unlockIngredients, window->thumImg->GetNode(),
+                                            pending);
   co_await pending;
 
   window->ActiveCanvas(false);

@@ -105,7 +105,8 @@ ShowcaseExpertPanel& BuildStroller(Node& room) {
   // Figures are drawn facing left, and the stroller faces right at rest.
   hazel.flipX = true;
   hazel.GetNode().SetScale(1.15f);
-  stroller.anim = &hazel.GetNode().Add<Animator>().AddFigure("figures/hazel", {"idle", "walk"}, kFrameSec);
+  stroller.anim =
+      &hazel.GetNode().Add<Animator>().AddFigure("figures/hazel", {"idle", "walk"}, kFrameSec);
   return stroller;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/puzzle_test.h"
+#include "platform/services/notifications.h"
 #include "progression/rewards/reward_data.h"
 
 namespace {
@@ -111,6 +112,27 @@ TEST_F(PuzzleVisit, TheCountdownGivesATurnAndStopsWhenTheyAreFull) {
 
   Play("skip 1135\n until TurnUpText 8\n wait 0.1\n expect Turns/CountText 29\n expect Timer");
   Play("pause\n skip 36000\n resume\n wait 1.2\n expect Turns/CountText 30\n expect-no Timer");
+}
+
+TEST_F(PuzzleVisit, TheBakingAndFruitPuzzlesEachSayOnceWhenTheirTurnsAreFull) {
+  const auto deliveredAfter = [this](int seconds) {
+    Play(fmt::format("skip {}\n wait 1.5", seconds));
+    std::vector<std::string> lines;
+    for (const auto& entry : Events("notifications", "delivered")) lines.push_back(entry.ToJson());
+    return lines;
+  };
+  Start(MatchGameType::match_coffee);
+  EXPECT_THAT(platform::Notifications::Instance().Scheduled(), testing::IsEmpty());
+  Enter(MatchGameType::match_fruit);
+  Play("skip 3600");
+  Enter(MatchGameType::match_fruit);
+  Enter(MatchGameType::match_baking);
+
+  using testing::ElementsAre, testing::HasSubstr;
+  EXPECT_THAT(deliveredAfter(35'990), testing::IsEmpty());
+  EXPECT_THAT(deliveredAfter(10), ElementsAre(HasSubstr("full_bakery_ingredient")));
+  EXPECT_THAT(deliveredAfter(7180), testing::SizeIs(1));
+  EXPECT_THAT(deliveredAfter(20), ElementsAre(testing::_, HasSubstr("full_fruit_ingredient")));
 }
 
 TEST_F(PuzzleVisit, ASeasonalPuzzleEnteredFromInsideKeepsTheWayBack) {

@@ -173,7 +173,7 @@ const Habit kGoToPuzzle("go to a puzzle", Priority::errand, [](Player& player) {
   }
   return GoToShowcasePuzzle(player, MatchGameType::match_baking, "BakingPuzzleBtn") ||
          GoToShowcasePuzzle(player, MatchGameType::match_fruit, "FruitPuzzleBtn") ||
- GoToEventPuzzle(player);
+         GoToEventPuzzle(player);
 });
 
 }  // namespace
