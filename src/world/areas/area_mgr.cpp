@@ -66,48 +66,30 @@ void AreaMgr::SwitchArea(AreaType aType, Action eCallback) {
   StartSwitch(aType);
 }
 
-// Later managers rely on earlier ones having started. Some start twice.
+// Later managers rely on earlier ones having started. Here and in the two lists below, a manager
+// that has nothing to do at that moment is not named.
 void AreaMgr::StartGame() {
   UserLvLoader::Instance().StartGame();
   UserMenuLoader::Instance().StartGame();
   FacilityMgr::Instance()->StartGame();
-
   InviteMgr::Instance()->StartGame();
-
   WealthMgr::Instance()->StartGame();
-
   InteriorMgr::Instance()->StartGame();
-
   RudeCustomerMgr::Instance()->StartGame();
-
   SpecialCustomerMgr::Instance()->StartGame();
-
   ExpertMgr::Instance()->StartGame();
-
   EmployMgr::Instance()->StartGame();
-
   TakeAwayMgr::Instance()->StartGame();
-
   StateMgr::Instance()->StartGame();
-
   IngredientMgr::Instance()->StartGame();
-
   QuestMgr::Instance()->StartGame();
-
   SubscriptionMgr::Instance()->StartGame();
-
   IngredientMgr::Instance()->StartGame();
-
   ShopMgr::Instance()->StartGame();
-
   BenefitMgr::Instance()->UpdateBenefit();
-
   MainUIMgr::Instance()->StartGame();
-
   BookMgr::Instance()->StartGame();
-
   DailyRewardMgr::Instance()->StartGame();
-
   ThemaEventMgr::Instance()->StartGame();
   for (const auto& [type, area] : areaDic) area->StartGame();
 
@@ -123,29 +105,17 @@ void AreaMgr::StartGame() {
 void AreaMgr::StartSwitch(AreaType aType) {
   curAreaType = aType;
   InviteMgr::Instance()->StartSwitch(aType);
-
   FacilityMgr::Instance()->StartSwitch(aType);
-
   MatchGameMgr::Instance()->StartSwitch(aType);
-
   StateMgr::Instance()->StartSwitch(aType);
-
   BookMgr::Instance()->StartSwitch(aType);
-
   TipMgr::Instance()->StartSwitch(aType);
-
   IngredientMgr::Instance()->StartSwitch(aType);
-
   QuestMgr::Instance()->StartSwitch(aType);
-
   StateMgr::Instance()->StartSwitch(aType);
-
   TutorialMgr::Instance()->StartSwitch(aType);
-
   MainUIMgr::Instance()->StartSwitch(aType);
-
   ThemaEventMgr::Instance()->StartSwitch(aType);
-
   for (const auto& [type, area] : areaDic) area->StartSwitch(aType);
 
   // TODO(TestMgr): StartSwitch(aType), if it is present and User's isTest is on
@@ -153,25 +123,15 @@ void AreaMgr::StartSwitch(AreaType aType) {
 
 void AreaMgr::FinishSwitch(AreaType aType) {
   FacilityMgr::Instance()->FinishSwitch(aType);
-
   MatchGameMgr::Instance()->FinishSwitch(aType);
-
   InviteMgr::Instance()->FinishSwitch(aType);
-
   BookMgr::Instance()->FinishSwitch(aType);
-
   IngredientMgr::Instance()->FinishSwitch(aType);
-
   StateMgr::Instance()->FinishSwitch(aType);
-
   TutorialMgr::Instance()->FinishSwitch(aType);
-
   MainUIMgr::Instance()->FinishSwitch(aType);
-
   ThemaEventMgr::Instance()->FinishSwitch(aType);
-
   SubscriptionMgr::Instance()->FinishSwitch();
-
   for (const auto& [type, area] : areaDic) area->FinishSwitch(aType);
 }
 
