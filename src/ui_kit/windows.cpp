@@ -1,33 +1,15 @@
 #include "ui_kit/windows.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/ui_queries.h"
 #include "ui_kit/panel_open_effect.h"
+#include "ui_kit/window_closer.h"
 
 namespace kit {
 namespace {
 
-constexpr int kLayerSpacing = 10;
 constexpr Padding kDialogPadding{56, 92, 56, 64};
 constexpr float kUntitledTop = 60;
-
-/// Lets the escape key press a close button that nothing covers.
-class EscapeKey : public Component {
- public:
-  explicit EscapeKey(Button& button) : button_(button) {}
-
- private:
-  void Update() override {
-    if (!Input::Instance().KeyPressed(Key::escape)) return;
-    if (!TapReaches(GetNode(), button_.RectTr().ScreenRect().Center())) return;
-    // Later, or the window underneath would find itself uncovered in this same frame.
-    After(0, [this] { button_.Invoke(); });
-  }
-
-  Button& button_;
-};
 
 /// Adds the ribbon and the close button to a panel.
 Frame Decorate(Node& panel, Node& body, Button& backdrop, std::string titleKey) {
@@ -40,15 +22,14 @@ Frame Decorate(Node& panel, Node& body, Button& backdrop, std::string titleKey) 
 
   Button& close =
       PictureButton(panel, "CloseBtn", On(Anchor::topRight, {-34, -30}, {96, 96}), "ui/close");
-  Floating(close.GetNode()).Add<EscapeKey>(close);
+  Floating(close.GetNode()).Add<WindowCloser>(close);
   return {panel, body, title, close, backdrop};
 }
 
 }  // namespace
 
 Node& Overlay(Node& parent, std::string name, Layer layer) {
-  return AddCanvas(parent, std::move(name), CanvasKind::overlay,
-                   static_cast<int>(layer) * kLayerSpacing);
+  return AddCanvas(parent, std::move(name), CanvasKind::overlay, OrderOf(layer));
 }
 
 Button& Backdrop(Node& parent, Color color) {
