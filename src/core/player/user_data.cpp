@@ -1,8 +1,11 @@
 #include "core/player/user_data.h"
 
+#include <algorithm>
+
 #include "core/player/user_setting.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
+#include "core/settings/game_setting.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
 
@@ -34,6 +37,12 @@ void AddDefaultMenus() {
   }
 }
 
+/// Only damage gives a level out of range, and formulas that go level by level would never end.
+template <class State>
+void ClampLevels(RecordSet<State>& states, int maxLv) {
+  for (State& state : states) state.lv = std::clamp(state.lv, State{}.lv, maxLv);
+}
+
 /// A manager that was used before the load has counted an empty record.
 void RecountFigures() {
   UserInteriorLoader::Instance().Init();
@@ -62,6 +71,9 @@ void UserData::LoadData() {
   LoadRecords(Keys::USER_RUDE_STATE, userRudeCustomerStates);
   LoadRecords(Keys::USER_SPECIAL_STATE, userSpecialCustomerStates);
   const bool hasBoosters = LoadRecords(Keys::USER_SUBSCRIPTION_STATE, userSubscriptionStates);
+  ClampLevels(userEmployeeStates, GameSetting::employee_max_lv);
+  ClampLevels(userExpertStates, GameSetting::expert_max_lv);
+  ClampLevels(userMenuStates, GameSetting::menu_max_lv);
   RecountFigures();
 
   // The bakery cannot be bought, so it also comes back when only its own record was damaged.

@@ -158,6 +158,18 @@ TEST_F(SavedRecordTest, AReleaseBuildReportsTheDamageAndPlaysOn) {
   EXPECT_EQ(Events("crash_log", "log").size(), 1u);
 }
 
+TEST_F(SavedRecordTest, ALevelOutOfRangeBecomesTheNearestOneThatExists) {
+  Store().SetStr("tc_uems", R"([{"key":"waiter_mouse","lv":2147483647}])");
+  Store().SetStr("tc_uexs", R"([{"key":"expert_rooster","lv":-4}])");
+  Store().SetStr("tc_mes", R"([{"key":"country_loaf","lv":99}])");
+  Store().SetStr("USER_RANDOM_PICK_STATE_IDX", R"({"lv":0,"count":0})");
+  Load();
+  EXPECT_EQ(Data().userEmployeeStates[0].lv, 5);
+  EXPECT_EQ(Data().userExpertStates[0].lv, 1);
+  EXPECT_EQ(Data().userMenuStates[0].lv, 5);
+  EXPECT_EQ(UserEmployeeLoader::Instance().userRandomPickState.lv, 1);
+}
+
 TEST_F(SavedRecordTest, ARecordWithoutARowIsKeptButCountsForNothing) {
   const std::map<std::string, std::string> orphans = {
       {"tc_mes", R"([{"key":"gone","lv":2,"point":0,"own":true}])"},
