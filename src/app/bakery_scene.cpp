@@ -27,6 +27,7 @@
 #include "progression/tutorial/tutorial_mgr.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
+#include "services/developer/developer_view.h"
 #include "services/notifications/notification_mgr.h"
 #include "services/photos/photos_view.h"
 #include "shop/boosters/boosters_view.h"
@@ -92,6 +93,7 @@ void BuildBakeryScene(Node& scene) {
 
   // Services.
   scene.AddChild("NotificationMgr").Add<NotificationMgr>();
+  BuildDeveloperTools(scene);
   BuildPhotos(scene);
 
   // Last, because it starts all the others.

@@ -11,6 +11,7 @@
 #include "platform/services/ad_mediation.h"
 #include "platform/services/share.h"
 #include "services/ads/house_ad.h"
+#include "services/developer/developer_view.h"
 #include "services/photos/photos_view.h"
 
 namespace {
@@ -36,5 +37,7 @@ void LaunchGame() {
   Scenes::Register("Boot", BuildBootScene);
   Scenes::Register("Title", BuildTitleScene);
   Scenes::Register("Bakery", BuildBakeryScene);
+  Scenes::Register(kCharacterSheetScene, BuildCharacterSheetScene);
+  Scenes::Register(kBezierScene, BuildBezierScene);
   Scenes::Load(0);
 }

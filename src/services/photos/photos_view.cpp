@@ -44,8 +44,8 @@ RequestCapturePanel& BuildRequest(Node& parent) {
 }
 
 CaptureCanvas& BuildViewfinder(Node& scene) {
-  // Over the currency bar, whose buttons would lead out of photo mode.
-  Node& canvas = Overlay(scene, "CaptureCanvas", Layer::announcement);
+  // In front of the currency bar, whose buttons would lead out of photo mode, but behind news.
+  Node& canvas = Overlay(scene, "CaptureCanvas", Layer::currencyBar);
   auto& finder = canvas.Add<CaptureCanvas>();
   TapArea(canvas, "Blocker");
   Node& panel = Box(canvas, "Panel");
@@ -92,7 +92,7 @@ ShareBtn& BuildShareBtn(Node& row, ShareType type, Sprite icon, std::string capt
 }
 
 CapturePhotoCanvas& BuildPolaroid(Node& scene) {
-  Node& canvas = Overlay(scene, "CapturePhotoCanvas", Layer::announcement);
+  Node& canvas = Overlay(scene, "CapturePhotoCanvas", Layer::currencyBar);
   auto& polaroid = canvas.Add<CapturePhotoCanvas>();
   Box(canvas, "Dim").Add<Image>(kDim);
 

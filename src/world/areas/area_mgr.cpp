@@ -20,6 +20,7 @@
 #include "progression/daily_reward/daily_reward_mgr.h"
 #include "progression/quests/quest_mgr.h"
 #include "progression/tutorial/tutorial_mgr.h"
+#include "services/developer/test_mgr.h"
 #include "shop/boosters/subscription_mgr.h"
 #include "shop/interiors/interior_mgr.h"
 #include "shop/screen/shop_mgr.h"
@@ -118,7 +119,9 @@ void AreaMgr::StartSwitch(AreaType aType) {
   ThemaEventMgr::Instance()->StartSwitch(aType);
   for (const auto& [type, area] : areaDic) area->StartSwitch(aType);
 
-  // TODO(TestMgr): StartSwitch(aType), if it is present and User's isTest is on
+  if (TestMgr* tools = TestMgr::Instance(); tools && User::Instance().isTest) {
+    tools->StartSwitch(aType);
+  }
 }
 
 void AreaMgr::FinishSwitch(AreaType aType) {
