@@ -47,7 +47,9 @@ TEST_F(DeveloperToolsTest, PlaysAreAddedOnlyWhereTheyCanBeUsedAndIngredientsAreN
 
 TEST_F(DeveloperToolsTest, TheAdSkipRewardsWithoutAnAd) {
   OpenPanel();
-  Play("tap NoAdsBtn\ntap DevBtn\ntap AdInviteBtn\nwait 1\nexpect-no AdInviteBtn");
+  Play(
+      "tap NoAdsBtn\ntap DevBtn\ntap AdInviteBtn\nuntil-tappable YesBtn\ntap YesBtn\nuntil "
+      "AdInviteEffect 1");
   EXPECT_TRUE(Events("ads", "displayed").empty());
 }
 
