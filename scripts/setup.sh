@@ -10,7 +10,7 @@ packages=(
   # Libraries
   libsdl2-dev libvorbis-dev libpango1.0-dev libcairo2-dev libsqlite3-dev
   nlohmann-json3-dev libtsl-ordered-map-dev libfmt-dev libglm-dev libcurl4-openssl-dev
-  libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
+  libnotify-dev libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
   # Fonts for the seven languages
   fonts-quicksand fonts-noto-cjk fonts-noto-core
   # OpenGL, also without a display
