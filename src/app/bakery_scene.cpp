@@ -24,7 +24,7 @@
 #include "progression/daily_reward/daily_reward_mgr.h"
 #include "progression/levels/lv_mgr.h"
 #include "progression/quests/quests_view.h"
-#include "progression/tutorial/tutorial_mgr.h"
+#include "progression/tutorial/lessons/lessons.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "services/ads/ads_view.h"
 #include "services/developer/developer_view.h"
@@ -89,12 +89,14 @@ void BuildBakeryScene(Node& scene) {
   BuildDailyReward(scene);
   BuildLevels(scene);
   BuildUnlockAnnouncements(scene);
-  scene.AddChild("TutorialMgr").Add<TutorialMgr>();
 
   // Services.
   scene.AddChild("NotificationMgr").Add<NotificationMgr>();
   BuildDeveloperTools(scene);
   BuildPhotos(scene);
+
+  // After everything that they point at.
+  BuildTutorials(scene);
 
   // Last, because it starts all the others.
   BuildAreaMgr(scene);

@@ -10,6 +10,7 @@
 #include "progression/levels/lv_details.h"
 #include "progression/progress_fraction.h"
 #include "progression/rewards/reward_panel.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -86,6 +87,11 @@ void LvInfoCanvas::OnClickedCloseCanvas() {
 void LvMgr::Awake() {
   lvInfoCanvas->InitCanvas();
   lvUpCanvas->InitCanvas();
+}
+
+Routine LvMgr::OpenWhenFree(Action onClosed) {
+  while (IsTutorialing()) co_await NextFrame();
+  lvUpCanvas->OpenCanvas(std::move(onClosed));
 }
 
 void LvMgr::UpdateGame() {

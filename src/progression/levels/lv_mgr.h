@@ -54,8 +54,9 @@ class LvInfoCanvas : public Component {
 /// The way into the two level windows. The level itself is `UserLvLoader`'s.
 class LvMgr : public SceneSingleton<LvMgr> {
  public:
-  /// For the current level. `onClosed` runs once its rewards are granted.
-  void OpenLvUpCanvas(Action onClosed) { lvUpCanvas->OpenCanvas(std::move(onClosed)); }
+  /// For the current level. `onClosed` runs once its rewards are granted. It waits for a running
+  /// tutorial, whose targets it would cover.
+  void OpenLvUpCanvas(Action onClosed) { StartRoutine(OpenWhenFree(std::move(onClosed))); }
   void OpenLvInfoCanvas() { lvInfoCanvas->OpenCanvas(); }
   void UpdateGame();
 
@@ -64,6 +65,7 @@ class LvMgr : public SceneSingleton<LvMgr> {
 
  private:
   void Awake() override;
+  Routine OpenWhenFree(Action onClosed);
 };
 
 /// For builders: the manager and its windows.

@@ -9,12 +9,22 @@ void TutorialStep::InitStep(Tutorial& t, int order) {
   stepOrder = order;
 }
 
-void TutorialStep::StartStep() {
-  const std::string type = NameOf(tutorial->tutorialType);
-  AnalyticsHelper::EventLog("tutorialStep", {{"tutorialType", type},
-                                             {"tutorialStepType", typeid(*this).name()},
+std::string TutorialStep::Kind() const {
+  // The compiler writes a class's name behind its length.
+  const std::string name = typeid(*this).name();
+  return name.substr(name.find_first_not_of("0123456789"));
+}
+
+void TutorialStep::LogStep(const std::string& stepType) const {
+  AnalyticsHelper::EventLog("tutorialStep", {{"tutorialType", NameOf(tutorial->tutorialType)},
+                                             {"tutorialStepType", stepType},
                                              {"order", std::to_string(stepOrder)},
                                              AnalyticsHelper::Retention()});
+}
+
+void TutorialStep::StartStep() {
+  LogStep(Kind());
+  const std::string type = NameOf(tutorial->tutorialType);
   AnalyticsSender::CustomEvent().Send("tutorial_step", {{"type", type}},
                                       {{"tutorial_id", stepOrder}});
   SendTutorialFunnel(EFunnelAction::Start, fmt::format("{}_{}", type, stepOrder));

@@ -9,7 +9,7 @@ class Tutorial;
 enum class AreaType;
 
 /// One thing that a tutorial shows, does or waits for. A kind overrides `StartStep`, calls this
-/// one first, and calls `EndStep` when it is done, at once or later. Name its node after its kind.
+/// one first, and calls `EndStep` when it is done, at once or later. 
 class TutorialStep : public Component {
  public:
   virtual void InitStep(Tutorial& t, int order);
@@ -19,10 +19,16 @@ class TutorialStep : public Component {
   virtual void StartStep();
   /// Starts the next step inside the call. Does nothing unless this step is the running one.
   virtual void EndStep();
+  /// The name of its class.
+  std::string Kind() const;
 
   TutorialStep* nextTutorialStep = nullptr;
   Tutorial* tutorial = nullptr;
   int stepOrder = 0;
+
+ protected:
+  /// The part of the start report that sends nothing, for the kinds that report no more.
+  void LogStep(const std::string& stepType) const;
 };
 
 /// One lesson: the steps on the nodes below this one, in tree order.

@@ -38,6 +38,8 @@ class WealthMgr : public SceneSingleton<WealthMgr> {
   /// All that lie or fall, in both facilities.
   std::vector<Wealth*> Drops() const;
   int spawnedWealth() const { return static_cast<int>(Drops().size()); }
+  /// Collects a drop, and shows its worth where it lay.
+  void Pick(Wealth& wealth);
   void AutoPickUp(Wealth& wealth) { Pick(wealth); }
   /// Null for a kind that is never picked up.
   WealthValueText* GetWealthValueText(WealthType wType);
@@ -64,7 +66,6 @@ class WealthMgr : public SceneSingleton<WealthMgr> {
  private:
   void Update() override;
   void Touch(Vec2 worldPoint);
-  void Pick(Wealth& wealth);
   /// Where icons of that kind land; none, with a log line, when they cannot fly.
   std::optional<Vec2> GetUIDestination(WealthType wType) const;
   Routine ProcessWealthUIEffect(WealthType wType, Vec2 pos, WealthBurst burst, Action onEnd);

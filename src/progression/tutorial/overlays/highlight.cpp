@@ -1,0 +1,42 @@
+#include "progression/tutorial/overlays/highlight.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
+
+namespace {
+
+/// The fingertip stops short of the middle by this share of the height, so that a label stays
+/// readable.
+constexpr float kFingertipOffset = 0.25f;
+
+}  // namespace
+
+Node* TutorialTarget::Find() const {
+  Node* node = find_ ? find_() : nullptr;
+  return node && node->IsShown() ? node : nullptr;
+}
+
+void TutorialHighlight::Show(const TutorialTarget& target, Vec2 size, bool usePointer) {
+  target_ = target.Find();
+  size_ = size;
+  pointerRectTr->SetActive(usePointer);
+  Place();
+}
+
+void TutorialHighlight::SetShape(const Sprite& shape, float pixelPerUnit) {
+  touchImg->SetSprite(shape).borderScale = pixelPerUnit > 0 ? 1 / pixelPerUnit : 1;
+}
+
+void TutorialHighlight::Place() {
+  if (!target_) return;
+  const Rect rect = ScreenRectOf(*target_);
+  const Vec2 size = size_ == Vec2(0) ? rect.Size() : size_;
+  if (touchImg) touchImg->RectTr().SetSize(size + 2 * margin).GetNode().SetPosition(rect.Center());
+
+  const Vec2 offset{0, size.y * kFingertipOffset};
+  const bool fromAbove = (rect.Center() - offset).y < pointerLength;
+  pointerRectTr->SetPosition(fromAbove ? rect.Center() + offset : rect.Center() - offset)
+      .SetScale({1, fromAbove ? -1 : 1});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+class Image;
+class Sprite;
+
+/// What a step points at, on a canvas or in the world: a node of the scene, or a way to find one
+/// that comes and goes.
+class TutorialTarget {
+ public:
+  TutorialTarget() = default;
+  TutorialTarget(Node* node) : find_([node] { return node; }) {}
+  TutorialTarget(Node& node) : TutorialTarget(&node) {}
+  template <std::invocable Find>
+  TutorialTarget(Find find) : find_(std::move(find)) {}
+
+  /// Null unless it is there and shown.
+  Node* Find() const;
+
+ private:
+  std::function<Node*()> find_;
+};
+
+/// Keeps a frame and a pointing hand on a target, which may still be sliding or walking into place.
+class TutorialHighlight : public Component {
+ public:
+  /// A `size` of zero means that of the target's own rectangle, which a thing of the world lacks.
+  void Show(const TutorialTarget& target, Vec2 size, bool usePointer);
+  void SetShape(const Sprite& shape, float pixelPerUnit);
+
+  /// The hole, or the panel that stands in for the target. Null where there is only a hand.
+  Image* touchImg = nullptr;
+  Node* pointerRectTr = nullptr;
+  /// Between the target's edge and the frame.
+  float margin = 0;
+  /// The hand needs this much room below the target, or else it points down from above.
+  float pointerLength = 0;
+
+ private:
+  void LateUpdate() override { Place(); }
+  void Place();
+
+  Handle<Node> target_;
+  Vec2 size_{0, 0};
+};

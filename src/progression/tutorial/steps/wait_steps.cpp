@@ -1,0 +1,119 @@
+#include "progression/tutorial/steps/wait_steps.h"
+
+#include "characters/customers/actions/meal_actions.h"
+#include "characters/customers/customer.h"
+#include "characters/customers/actions/customer_action.h"
+#include "characters/customers/customer_mgr.h"
+#include "engine/scene/node.h"
+#include "progression/tutorial/steps/step_overlays.h"
+#include "world/areas/area_mgr.h"
+#include "world/orders/order_panel.h"
+#include "world/wealth/wealth.h"
+#include "world/wealth/wealth_mgr.h"
+
+namespace {
+
+constexpr float kOrderCheckSec = 1;
+constexpr float kMoneyCheckSec = 0.2f;
+constexpr float kMoneyShownSec = 1.5f;
+
+/// The bubble of the first customer who is ordering, or null.
+DineInOrderPanel* FindOrder() {
+  for (const Customer* customer : CustomerMgr::Instance()->curCustomers) {
+    if (!customer->IsShown() || customer->customerState != CustomerState::ordering) continue;
+    auto* order = dynamic_cast<DineInOrderPanel*>(
+        customer->actionMgr->Get<CustomerOrderAction>().orderPanel);
+    if (order && order->IsShown()) return order;
+  }
+  return nullptr;
+}
+
+Wealth* FindLandedMoney() {
+  const std::vector<Wealth*> drops = WealthMgr::Instance()->Drops();
+  return drops.empty() || drops.front()->moving ? nullptr : drops.front();
+}
+
+}  // namespace
+
+void BlockingTutorialStep::StartStep() {
+  TutorialStep::StartStep();
+  Block();
+  StartRoutine(Process());
+}
+
+Routine WaitSecTutorialStep::Process() {
+  co_await Seconds(sec);
+  UnblockAndEnd(*this);
+}
+
+Routine WaitOrderTutorialStep::Process() {
+  do {
+    co_await Seconds(kOrderCheckSec);
+  } while (!FindOrder());
+  UnblockAndEnd(*this);
+}
+
+Routine WaitTakeOrderTutorialStep::Process() {
+  while (!FindOrder()) co_await NextFrame();
+  DineInOrderPanel* order = FindOrder();
+  Unblock();
+  data.bgColor = Color::Clear();
+  data.targetTr = order->curInfoPanel->GetNode();
+  AskForTouch(*this, data, [this, order] {
+    order->OnClicked();
+    EndStep();
+  });
+}
+
+Routine WaitPayTutorialStep::Process() {
+  while (!FindLandedMoney()) co_await NextFrame();
+  Wealth* coin = FindLandedMoney();
+  Unblock();
+  data.bgColor = Color::Clear();
+  data.targetTr = coin->GetNode();
+  AskForTouch(*this, data, [this, coin] {
+    WealthMgr::Instance()->Pick(*coin);
+    EndStep();
+  });
+}
+
+Routine PickUpGoldTutorialStep::Process() {
+  do {
+    co_await Seconds(kMoneyCheckSec);
+  } while (WealthMgr::Instance()->Drops().empty());
+  co_await Seconds(kMoneyShownSec);
+  UnblockAndEnd(*this);
+}
+
+void WaitStartSwitchTutorialStep::StartStep() {
+  TutorialStep::StartStep();
+  Block();
+  StartSwitch(AreaMgr::Instance()->curAreaType);
+}
+
+void WaitStartSwitchTutorialStep::StartSwitch(AreaType area) {
+  if (area == targetAreaType) UnblockAndEnd(*this);
+}
+
+Routine TouchVisitorTutorialStep::WatchVisitor() {
+  while (FindVisitor()) co_await NextFrame();
+  EndStep();
+}
+
+void TouchRudeCustomerTutorialStep::StartStep() {
+  LogStep(Kind());
+  StartRoutine(WatchVisitor());
+}
+
+Node* TouchRudeCustomerTutorialStep::FindVisitor() const {
+  return nullptr;  // TODO(RudeCustomerMgr): curRudeCustomer
+}
+
+void TouchSpecialCustomerTutorialStep::StartStep() {
+  TutorialStep::StartStep();
+  StartRoutine(WatchVisitor());
+}
+
+Node* TouchSpecialCustomerTutorialStep::FindVisitor() const {
+  return nullptr;  // TODO(SpecialCustomerMgr): the one of `key`
+}

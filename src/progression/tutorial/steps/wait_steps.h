@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "progression/tutorial/overlays/tutorial_data.h"
+#include "progression/tutorial/tutorial.h"
+#include "world/areas/area_type.h"
+
+// Steps that let the game play until something has happened. None has a time limit.
+
+/// A step that is one routine, during which touches are blocked.
+class BlockingTutorialStep : public TutorialStep {
+ public:
+  void StartStep() override;
+
+ protected:
+  /// Must lift the block and end the step.
+  virtual Routine Process() = 0;
+};
+
+class WaitSecTutorialStep : public BlockingTutorialStep {
+ public:
+  float sec = 0;
+
+ private:
+  Routine Process() override;
+};
+
+/// Until a customer orders.
+class WaitOrderTutorialStep : public BlockingTutorialStep {
+  Routine Process() override;
+};
+
+/// Has the player take the first order that there is.
+class WaitTakeOrderTutorialStep : public BlockingTutorialStep {
+ public:
+  TutorialDialogueWithTouchData data;
+
+ private:
+  Routine Process() override;
+};
+
+/// Has the player pick up the first money that lands.
+class WaitPayTutorialStep : public BlockingTutorialStep {
+ public:
+  TutorialDialogueWithTouchData data;
+
+ private:
+  Routine Process() override;
+};
+
+/// Until money has lain on the floor for a moment.
+class PickUpGoldTutorialStep : public BlockingTutorialStep {
+  Routine Process() override;
+};
+
+/// Until the view sets off for an area.
+class WaitStartSwitchTutorialStep : public TutorialStep {
+ public:
+  void StartStep() override;
+  void StartSwitch(AreaType area) override;
+
+  AreaType targetAreaType{};
+};
+
+/// Leaves the player free to tap a visitor in the game itself, until that visitor goes.
+class TouchVisitorTutorialStep : public TutorialStep {
+ public:
+  /// The visitor's figure. Null when it is absent, hidden or leaving.
+  virtual Node* FindVisitor() const = 0;
+
+ protected:
+  Routine WatchVisitor();
+};
+
+class TouchRudeCustomerTutorialStep : public TouchVisitorTutorialStep {
+ public:
+  void StartStep() override;
+  Node* FindVisitor() const override;
+};
+
+class TouchSpecialCustomerTutorialStep : public TouchVisitorTutorialStep {
+ public:
+  void StartStep() override;
+  Node* FindVisitor() const override;
+
+  std::string key;
+};

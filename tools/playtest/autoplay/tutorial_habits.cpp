@@ -1,0 +1,64 @@
+#include "playtest/autoplay/tutorial_habits.h"
+
+#include "playtest/autoplay/player.h"
+#include "playtest/command.h"
+#include "playtest/hand.h"
+#include "engine/base/clocks.h"
+#include "engine/scene/node.h"
+#include "progression/tutorial/tutorial_mgr.h"
+#include "progression/tutorial/steps/wait_steps.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kTutorialLimitSec = 240;
+constexpr double kPauseSec = 0.15;
+/// Long enough for any line to be typed.
+constexpr double kReadingSec = 1.5;
+
+/// A dialogue with touch also has a next button, so what is highlighted comes first.
+constexpr std::string_view kAskedFor[] = {"TutorialHole", "TutorialPanel", "ItemFocus",
+                                          "TutorialNextBtn"};
+
+const Habit kFollowTutorial("follow the tutorial", Priority::tutorial, [](Player& player) {
+  if (!IsTutorialing()) return false;
+  TapTutorial(player);
+  return true;
+});
+
+bool IsAsking() {
+  return std::ranges::any_of(kAskedFor, [](auto name) { return ReachablePoint(name).has_value(); });
+}
+
+const Command kFollow("follow-tutorial [FOLDER]", [](Session& session, const Arguments& arguments) {
+  if (!IsTutorialing()) throw Failure("no tutorial is running");
+  const Tutorial& tutorial = *TutorialMgr::Instance()->curTutorial;
+  const double end = RealTime::Now() + kTutorialLimitSec;
+  Player player(session);
+  for (int shots = 0; tutorial.curTutorialStep; player.Wait(kPauseSec)) {
+    if (RealTime::Now() > end) {
+      throw Failure("the tutorial is stuck at step {}, a {}", tutorial.curTutorialStep->stepOrder,
+                    tutorial.curTutorialStep->Kind());
+    }
+    if (arguments.Has(0) && IsAsking()) {
+      player.Wait(kReadingSec);
+      Command::RunLine(session, fmt::format("shot \"{}/{}_{:02}.png\"", arguments.Text(0),
+                                            tutorial.tutorialType, shots++));
+    }
+    TapTutorial(player);
+  }
+});
+
+}  // namespace
+
+bool TapTutorial(Player& player) {
+  if (!IsTutorialing()) return false;
+  const TutorialStep* step = TutorialMgr::Instance()->curTutorial->curTutorialStep;
+  if (const auto* visit = dynamic_cast<const TouchVisitorTutorialStep*>(step)) {
+    const Node* visitor = visit->FindVisitor();
+    return visitor && player.Tap(*visitor);
+  }
+  return std::ranges::any_of(kAskedFor, [&](std::string_view name) { return player.Tap(name); });
+}
+
+}  // namespace playtest
