@@ -42,7 +42,7 @@ const Command kFollow("follow-tutorial [FOLDER]", [](Session& session, const Arg
     }
     if (arguments.Has(0) && IsAsking()) {
       player.Wait(kReadingSec);
-      Command::RunLine(session, fmt::format("shot \"{}/{}_{:02}.png\"", arguments.Text(0),
+      Command::RunLine(session, fmt::format("shot \"{}/{}_{:02}.png\"", arguments.Word(0),
                                             tutorial.tutorialType, shots++));
     }
     TapTutorial(player);

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kHoleShape = "ui/round";
+constexpr Vec2 kCharacterMiddle{0, 0.75f};
+constexpr Vec2 kCharacterSize{170, 200};
 constexpr float kWindowOpeningSec = 0.4f;
 
 Action Press(Node* button) {
@@ -58,9 +60,14 @@ void LessonScript::Say(std::initializer_list<Line> lines) {
   Add<DialogueTutorialStep>().tutorialDialogueDatas = Lines(lines, true);
 }
 
-void LessonScript::Explain(TutorialTarget target, std::initializer_list<Line> lines, Vec2 size) {
-  Add<DialogueWithFocusTutorialStep>().data = {Lines(lines, false), std::move(target), kHoleShape,
-                                               size};
+void LessonScript::Explain(TutorialTarget target, std::initializer_list<Line> lines) {
+  Add<DialogueWithFocusTutorialStep>().data = {Lines(lines, false), std::move(target), kHoleShape};
+}
+
+void LessonScript::Introduce(TutorialTarget character, std::initializer_list<Line> lines) {
+  character.offset = kCharacterMiddle;
+  Add<DialogueWithFocusTutorialStep>().data = {Lines(lines, false), std::move(character),
+                                               kHoleShape, kCharacterSize};
 }
 
 void LessonScript::PointAt(TutorialTarget target, Line line) {

@@ -41,8 +41,9 @@ class LessonScript {
   }
 
   void Say(std::initializer_list<Line> lines);
-  /// A thing of the world needs a `size`.
-  void Explain(TutorialTarget target, std::initializer_list<Line> lines, Vec2 size = {0, 0});
+  void Explain(TutorialTarget target, std::initializer_list<Line> lines);
+  /// The same for a character of the world, whose position is between its feet.
+  void Introduce(TutorialTarget character, std::initializer_list<Line> lines);
   void PointAt(TutorialTarget target, Line line);
   // These two have the player tap a button, and then press it.
   void Tap(Node* button);

@@ -9,5 +9,6 @@ void BuildTutorials(Node& scene) {
   mgr.Add<TutorialMgr>().tutorialCanvases = BuildTutorialOverlays(scene);
   WriteOpeningLesson(mgr);
   WriteKitchenLessons(mgr);
+  WriteStaffLessons(mgr);
   WriteShopLesson(mgr);
 }

@@ -1,5 +1,6 @@
 #include "progression/tutorial/overlays/highlight.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,7 @@ Node* TutorialTarget::Find() const {
 
 void TutorialHighlight::Show(const TutorialTarget& target, Vec2 size, bool usePointer) {
   target_ = target.Find();
+  offset_ = target.offset * Camera::Main()->PixelsPerUnit();
   size_ = size;
   pointerRectTr->SetActive(usePointer);
   Place();
@@ -32,11 +34,12 @@ void TutorialHighlight::SetShape(const Sprite& shape, float pixelPerUnit) {
 void TutorialHighlight::Place() {
   if (!target_) return;
   const Rect rect = ScreenRectOf(*target_);
+  const Vec2 middle = rect.Center() + offset_;
   const Vec2 size = size_ == Vec2(0) ? rect.Size() : size_;
-  if (touchImg) touchImg->RectTr().SetSize(size + 2 * margin).GetNode().SetPosition(rect.Center());
+  if (touchImg) touchImg->RectTr().SetSize(size + 2 * margin).GetNode().SetPosition(middle);
 
-  const Vec2 offset{0, size.y * kFingertipOffset};
-  const bool fromAbove = (rect.Center() - offset).y < pointerLength;
-  pointerRectTr->SetPosition(fromAbove ? rect.Center() + offset : rect.Center() - offset)
+  const Vec2 aside{0, size.y * kFingertipOffset};
+  const bool fromAbove = (middle - aside).y < pointerLength;
+  pointerRectTr->SetPosition(fromAbove ? middle + aside : middle - aside)
       .SetScale({1, fromAbove ? -1 : 1});
 }

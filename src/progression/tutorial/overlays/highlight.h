@@ -23,6 +23,9 @@ class TutorialTarget {
   /// Null unless it is there and shown.
   Node* Find() const;
 
+  /// From a thing of the world to the middle of its highlight, in world units.
+  Vec2 offset{0, 0};
+
  private:
   std::function<Node*()> find_;
 };
@@ -47,5 +50,6 @@ class TutorialHighlight : public Component {
   void Place();
 
   Handle<Node> target_;
+  Vec2 offset_{0, 0};
   Vec2 size_{0, 0};
 };

@@ -1,5 +1,7 @@
 #include "progression/tutorial/steps/driving_steps.h"
 
+#include "characters/experts/expert.h"
+#include "characters/experts/expert_mgr.h"
 #include "core/player/user_rude_customer_loader.h"
 #include "core/player/user_special_customer_loader.h"
 #include "core/save/save_loader.h"
@@ -68,7 +70,10 @@ void InviteSpecialCustomerTutorialStep::StartStep() {
 
 void ExpertExecuteSkillTutorialStep::StartStep() {
   TutorialStep::StartStep();
-  // TODO(ExpertMgr): ExecuteEffect
+  const Expert* expert = ExpertMgr::Instance()->GetExpert(expertKey);
+  // A hidden expert runs no routines, so its skill would begin and never end.
+  if (!expert || !expert->IsShown()) return SkipStep(*this, "the expert is not on duty");
+  expert->expertBehaviour->ExecuteEffect();
   EndStep();
 }
 

@@ -1,5 +1,7 @@
 #include "progression/tutorial/steps/touch_steps.h"
 
+#include "characters/staff/employ_mgr.h"
+#include "characters/staff/expert_tab.h"
 #include "core/popups/common_popups.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -51,6 +53,12 @@ InteriorBasePanel* FindOfferPanel(size_t listIdx, const std::string& interiorKey
   return nullptr;
 }
 
+ExpertItemPanel* FindExpertPanel(const std::string& key) {
+  const auto* page = dynamic_cast<const ExpertCategoryPanel*>(
+      EmployMgr::Instance()->employCanvas->mainPanel->GetEmployCategoryPanel(EmployType::expert));
+  return page ? page->GetExpertItemPanel(key) : nullptr;
+}
+
 Item* FindPiece(TouchMatchGameItemTutorialData cell) {
   Item* piece = MatchGameMgr::Instance()->itemMgr->ItemAt({cell.x, cell.y});
   return piece && piece->IsShown() ? piece : nullptr;
@@ -77,7 +85,7 @@ void TouchInteriorBtnTutorialStep::StartStep() {
 
 void TouchEmployBtnTutorialStep::StartStep() {
   LogStep("TouchEmployBtn");
-  // TODO(EmployMgr): EndOnTouch OpenEmploy
+  EndOnTouch([] { EmployMgr::Instance()->OpenEmploy(); });
 }
 
 void TouchMoveToAreaBtnTutorialStep::StartStep() {
@@ -97,7 +105,11 @@ void ListItemTutorialStep::Target(Node& item) {
 
 void TouchExpertTutorialStep::StartStep() {
   TutorialStep::StartStep();
-  // TODO(EmployMgr): the expert's panel
+  ExpertItemPanel* panel = FindExpertPanel(expertKey);
+  if (!panel) return SkipStep(*this, "there is no such expert");
+
+  Target(panel->GetNode());
+  EndOnTouch([panel] { panel->OnClickedPanel(); });
 }
 
 void SelectInteriorCategoryTutorialStep::StartStep() {
