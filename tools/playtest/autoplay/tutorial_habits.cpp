@@ -20,10 +20,15 @@ constexpr double kReadingSec = 1.5;
 constexpr std::string_view kAskedFor[] = {"TutorialHole", "TutorialPanel", "ItemFocus",
                                           "TutorialNextBtn"};
 
+const TouchVisitorTutorialStep* RunningVisitorStep() {
+  const Tutorial* tutorial = TutorialMgr::Instance()->curTutorial;
+  return dynamic_cast<TouchVisitorTutorialStep*>(tutorial ? tutorial->curTutorialStep : nullptr);
+}
+
 const Habit kFollowTutorial("follow the tutorial", Priority::tutorial, [](Player& player) {
   if (!IsTutorialing()) return false;
-  TapTutorial(player);
-  return true;
+  // No overlay is up while a visitor is to be tapped, so a window may have to be closed first.
+  return TapTutorial(player) || !RunningVisitorStep();
 });
 
 bool IsAsking() {
@@ -52,9 +57,7 @@ const Command kFollow("follow-tutorial [FOLDER]", [](Session& session, const Arg
 }  // namespace
 
 bool TapTutorial(Player& player) {
-  if (!IsTutorialing()) return false;
-  const TutorialStep* step = TutorialMgr::Instance()->curTutorial->curTutorialStep;
-  if (const auto* visit = dynamic_cast<const TouchVisitorTutorialStep*>(step)) {
+  if (const TouchVisitorTutorialStep* visit = RunningVisitorStep()) {
     const Node* visitor = visit->FindVisitor();
     return visitor && player.Tap(*visitor);
   }

@@ -25,6 +25,9 @@ class LessonScript {
  public:
   LessonScript(Node& tutorialMgr, TutorialType type);
 
+  /// The parent of the steps.
+  Node& Steps() const { return lesson_; }
+
   /// A step of any kind, for the caller to fill in.
   template <class Step>
   Step& Add() {

@@ -10,5 +10,6 @@ void BuildTutorials(Node& scene) {
   WriteOpeningLesson(mgr);
   WriteKitchenLessons(mgr);
   WriteStaffLessons(mgr);
+  WriteVisitorLessons(mgr);
   WriteShopLesson(mgr);
 }

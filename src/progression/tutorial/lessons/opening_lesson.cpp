@@ -42,7 +42,7 @@ void InviteCrowd(LessonScript& lesson) {
   lesson.Tap(lesson.Find("AdInviteBtn"), Grandma(11), LineBox::top);
   lesson.Add<FreeInviteTutorialStep>().data = lesson.Prompt(Grandma(12), LineBox::top);
   lesson.Wait(4);
-  lesson.Say({Hazel(13)});
+  lesson.PointAt(lesson.Find("WaitingCount"), Hazel(13));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progression/tutorial/overlays/highlight.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +23,7 @@ Node* TutorialTarget::Find() const {
 void TutorialHighlight::Show(const TutorialTarget& target, Vec2 size, bool usePointer) {
   target_ = target.Find();
   offset_ = target.offset * Camera::Main()->PixelsPerUnit();
+  fromAbove_ = target.pointFromAbove;
   size_ = size;
   pointerRectTr->SetActive(usePointer);
   Place();
@@ -38,8 +40,9 @@ void TutorialHighlight::Place() {
   const Vec2 size = size_ == Vec2(0) ? rect.Size() : size_;
   if (touchImg) touchImg->RectTr().SetSize(size + 2 * margin).GetNode().SetPosition(middle);
 
-  const Vec2 aside{0, size.y * kFingertipOffset};
-  const bool fromAbove = (middle - aside).y < pointerLength;
-  pointerRectTr->SetPosition(fromAbove ? middle + aside : middle - aside)
-      .SetScale({1, fromAbove ? -1 : 1});
+  const Vec2 below = middle - Vec2(0, size.y * kFingertipOffset);
+  const bool fromAbove = fromAbove_ || below.y < pointerLength;
+  const bool fromLeft = middle.x > Screen::Size().x - pointerLength;
+  pointerRectTr->SetPosition(fromAbove ? middle : below)
+      .SetScale({fromLeft ? -1 : 1, fromAbove ? -1 : 1});
 }

@@ -25,6 +25,8 @@ class TutorialTarget {
 
   /// From a thing of the world to the middle of its highlight, in world units.
   Vec2 offset{0, 0};
+  /// For when the hand would hide something below it.
+  bool pointFromAbove = false;
 
  private:
   std::function<Node*()> find_;
@@ -42,7 +44,7 @@ class TutorialHighlight : public Component {
   Node* pointerRectTr = nullptr;
   /// Between the target's edge and the frame.
   float margin = 0;
-  /// The hand needs this much room below the target, or else it points down from above.
+  /// The room that the hand needs. Near an edge of the screen it comes from the other side.
   float pointerLength = 0;
 
  private:
@@ -52,4 +54,5 @@ class TutorialHighlight : public Component {
   Handle<Node> target_;
   Vec2 offset_{0, 0};
   Vec2 size_{0, 0};
+  bool fromAbove_ = false;
 };

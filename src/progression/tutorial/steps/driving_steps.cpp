@@ -2,6 +2,8 @@
 
 #include "characters/experts/expert.h"
 #include "characters/experts/expert_mgr.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer_mgr.h"
 #include "core/player/user_rude_customer_loader.h"
 #include "core/player/user_special_customer_loader.h"
 #include "core/save/save_loader.h"
@@ -57,14 +59,14 @@ Routine FreeInviteTutorialStep::Process() {
 void InviteRudeCustomerTutorialStep::StartStep() {
   TutorialStep::StartStep();
   UserRudeCustomerLoader::Instance().AddCustomer(key);
-  // TODO(RudeCustomerMgr): Invite(facilityType, key)
+  RudeCustomerMgr::Instance()->Invite(facilityType, key);
   EndStep();
 }
 
 void InviteSpecialCustomerTutorialStep::StartStep() {
   TutorialStep::StartStep();
   UserSpecialCustomerLoader::Instance().AddCustomer(key);
-  // TODO(SpecialCustomerMgr): Invite(facilityType, key)
+  SpecialCustomerMgr::Instance()->Invite(facilityType, key);
   EndStep();
 }
 

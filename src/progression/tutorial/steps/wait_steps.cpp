@@ -4,6 +4,11 @@
 #include "characters/customers/customer.h"
 #include "characters/customers/actions/customer_action.h"
 #include "characters/customers/customer_mgr.h"
+#include "characters/rude/rude_customer.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/special/special_customer.h"
+#include "characters/special/special_customer_catalogue.h"
+#include "characters/special/special_customer_mgr.h"
 #include "engine/scene/node.h"
 #include "progression/tutorial/steps/step_overlays.h"
 #include "world/areas/area_mgr.h"
@@ -59,6 +64,7 @@ Routine WaitTakeOrderTutorialStep::Process() {
   Unblock();
   data.bgColor = Color::Clear();
   data.targetTr = order->curInfoPanel->GetNode();
+  data.targetTr.pointFromAbove = true;
   AskForTouch(*this, data, [this, order] {
     order->OnClicked();
     EndStep();
@@ -106,7 +112,8 @@ void TouchRudeCustomerTutorialStep::StartStep() {
 }
 
 Node* TouchRudeCustomerTutorialStep::FindVisitor() const {
-  return nullptr;  // TODO(RudeCustomerMgr): curRudeCustomer
+  const RudeCustomer* rude = RudeCustomerMgr::Instance()->GetCurRudeCustomer();
+  return rude && rude->IsShown() && !rude->leaving ? &rude->GetNode() : nullptr;
 }
 
 void TouchSpecialCustomerTutorialStep::StartStep() {
@@ -115,5 +122,10 @@ void TouchSpecialCustomerTutorialStep::StartStep() {
 }
 
 Node* TouchSpecialCustomerTutorialStep::FindVisitor() const {
-  return nullptr;  // TODO(SpecialCustomerMgr): the one of `key`
+  for (const SpecialCustomer* special : SpecialCustomerMgr::Instance()->curSpecialCustomers) {
+    if (special->specialCustomerData->key == key && special->IsShown() && !special->isleaving) {
+      return &special->GetNode();
+    }
+  }
+  return nullptr;
 }
