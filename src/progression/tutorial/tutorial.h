@@ -9,7 +9,7 @@ class Tutorial;
 enum class AreaType;
 
 /// One thing that a tutorial shows, does or waits for. A kind overrides `StartStep`, calls this
-/// one first, and calls `EndStep` when it is done, at once or later. 
+/// one first, and calls `EndStep` when it is done, at once or later.
 class TutorialStep : public Component {
  public:
   virtual void InitStep(Tutorial& t, int order);

@@ -1,12 +1,12 @@
 #include "playtest/autoplay/tutorial_habits.h"
 
+#include "engine/base/clocks.h"
+#include "engine/scene/node.h"
 #include "playtest/autoplay/player.h"
 #include "playtest/command.h"
 #include "playtest/hand.h"
-#include "engine/base/clocks.h"
-#include "engine/scene/node.h"
-#include "progression/tutorial/tutorial_mgr.h"
 #include "progression/tutorial/steps/wait_steps.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace playtest {
 namespace {

@@ -101,9 +101,8 @@ TutorialDialogueBox& BuildBox(Node& overlay, std::string name, float y) {
 
 /// The whole screen is the next button. Build the hole after it.
 void BuildNextButton(TypingTutorialCanvas& canvas) {
-  canvas.nextBtn = &TapArea(canvas.GetNode(), "TutorialNextBtn").OnTap([&canvas] {
-    canvas.OnClickedNextBtn();
-  });
+  canvas.nextBtn =
+      &TapArea(canvas.GetNode(), "TutorialNextBtn").OnTap([&canvas] { canvas.OnClickedNextBtn(); });
 }
 
 void BuildBothBoxes(TypingTutorialCanvas& canvas) {
@@ -149,7 +148,8 @@ DialogueWithPointerTutorialCanvas& BuildPointerDialogue(Node& scene) {
 }
 
 DialogueWithTouchTutorialCanvas& BuildTouchDialogue(Node& scene) {
-  auto& canvas = BuildOverlay<DialogueWithTouchTutorialCanvas>(scene, "TouchDialogueTutorialCanvas");
+  auto& canvas =
+      BuildOverlay<DialogueWithTouchTutorialCanvas>(scene, "TouchDialogueTutorialCanvas");
   Dimmer& dimmer = BuildDimmer(canvas.GetNode());
   canvas.bgImg = &dimmer;
   BuildNextButton(canvas);
@@ -226,8 +226,8 @@ TouchMatchGameItemtutorialCanvas& BuildPieceMarkers(Node& scene) {
 }  // namespace
 
 std::vector<TutorialCanvas*> BuildTutorialOverlays(Node& scene) {
-  return {&BuildCartoon(scene),       &BuildDialogue(scene),        &BuildTouch(scene),
-          &BuildBlocker(scene),               &BuildPieceMarkers(scene),
-          &BuildPointerDialogue(scene), &BuildTouchDialogue(scene), &BuildFocusDialogue(scene),
-          &BuildFreePanel(scene),     &BuildCelebration(scene)};
+  return {&BuildCartoon(scene),       &BuildDialogue(scene),      &BuildTouch(scene),
+          &BuildBlocker(scene),       &BuildPieceMarkers(scene),  &BuildPointerDialogue(scene),
+          &BuildTouchDialogue(scene), &BuildFocusDialogue(scene), &BuildFreePanel(scene),
+          &BuildCelebration(scene)};
 }

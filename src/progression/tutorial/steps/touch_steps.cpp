@@ -2,6 +2,7 @@
 
 #include "characters/staff/employ_mgr.h"
 #include "characters/staff/expert_tab.h"
+#include "core/player/user_product_loader.h"
 #include "core/popups/common_popups.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,6 @@
 #include "kitchen/showcase/showcase_mgr.h"
 #include "kitchen/showcase/showcase_shelves.h"
 #include "kitchen/showcase/showcase_slot.h"
-#include "core/player/user_product_loader.h"
 #include "progression/tutorial/overlays/touch_overlays.h"
 #include "progression/tutorial/steps/step_overlays.h"
 #include "shop/interiors/interior_canvas.h"
@@ -148,7 +148,8 @@ void PurchasePopupYesTutorialStep::StartStep() {
 void SelectRecipeTutorialStep::StartStep() {
   TutorialStep::StartStep();
   BakeryDisplayPanel* panel =
-      BakeryShowcaseMgr::Instance()->showcaseWorldCanvas->showcaseMainPanel->GetDisplayPanel(menuKey);
+      BakeryShowcaseMgr::Instance()->showcaseWorldCanvas->showcaseMainPanel->GetDisplayPanel(
+          menuKey);
   if (!panel) return SkipStep(*this, "no shelf holds that menu");
 
   touchData.targetTr = panel->GetNode();

@@ -1,8 +1,8 @@
 #include "progression/tutorial/steps/wait_steps.h"
 
+#include "characters/customers/actions/customer_action.h"
 #include "characters/customers/actions/meal_actions.h"
 #include "characters/customers/customer.h"
-#include "characters/customers/actions/customer_action.h"
 #include "characters/customers/customer_mgr.h"
 #include "characters/rude/rude_customer.h"
 #include "characters/rude/rude_customer_mgr.h"
@@ -26,8 +26,8 @@ constexpr float kMoneyShownSec = 1.5f;
 DineInOrderPanel* FindOrder() {
   for (const Customer* customer : CustomerMgr::Instance()->curCustomers) {
     if (!customer->IsShown() || customer->customerState != CustomerState::ordering) continue;
-    auto* order = dynamic_cast<DineInOrderPanel*>(
-        customer->actionMgr->Get<CustomerOrderAction>().orderPanel);
+    auto* order =
+        dynamic_cast<DineInOrderPanel*>(customer->actionMgr->Get<CustomerOrderAction>().orderPanel);
     if (order && order->IsShown()) return order;
   }
   return nullptr;
