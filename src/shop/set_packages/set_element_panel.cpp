@@ -16,6 +16,7 @@
 #include "shop/products/shop_base_panel.h"
 #include "shop/screen/shop_mgr.h"
 #include "shop/set_packages/set_package_catalogue.h"
+#include "shop/set_packages/set_perk_panels.h"
 #include "world/wealth/wealth_mgr.h"
 
 void ShopSetElementPanel::SetSetElementData(const SetElementData& element) {
@@ -64,4 +65,11 @@ void ShopSetElementPanel::Buy() {
   InteriorInfoMgr::Instance()->UpdateGame();
   StateMgr::Instance()->UpdateGame();
   FlyWealthFromCenter(WealthType::follow, interiorProductData->follow);
+}
+
+void ShopSetElementMainPanel::SetSetPackageData(const SetPackageData& set) {
+  FillPanels(shopSetElementPanels, set.setElementDatas, &ShopSetElementPanel::SetSetElementData);
+  for (ShopSetElementPanel* element : shopSetElementPanels) {
+    if (element->IsActive()) element->UpdatePanel();
+  }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 class Image;
@@ -7,6 +9,7 @@ class Label;
 class PriceBtn;
 struct InteriorProductData;
 struct SetElementData;
+struct SetPackageData;
 
 /// One piece of a set, with the button that buys it alone. A piece that is not furniture, or that
 /// no offer sells, shows only its name.
@@ -27,4 +30,12 @@ class ShopSetElementPanel : public Component {
 
   const SetElementData* setElementData = nullptr;
   const InteriorProductData* interiorProductData = nullptr;
+};
+
+/// The row of a set's pieces.
+class ShopSetElementMainPanel : public Component {
+ public:
+  void SetSetPackageData(const SetPackageData& set);
+
+  std::vector<ShopSetElementPanel*> shopSetElementPanels;
 };

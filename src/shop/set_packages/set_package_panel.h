@@ -8,11 +8,10 @@
 
 class Image;
 class Label;
-class PriceBtn;
-class ShopSetElementPanel;
-class ShopSetPackageBenefitPanel;
-class ShopSetPackageRewardPanel;
-struct ProductData;
+class ShopSetElementMainPanel;
+class ShopSetPackageMainBenefitPanel;
+class ShopSetPackageMainRewardPanel;
+class ShopSetPackagePurchaseBtn;
 struct SetPackageData;
 
 /// "(2/5)": how many of a set's pieces the player owns.
@@ -36,12 +35,12 @@ class ShopSetPackageCanvas : public Component {
   Label* titleText = nullptr;
   Label* ownCountText = nullptr;
   std::vector<Label*> themeOutlineTexts;
-  std::vector<ShopSetElementPanel*> shopSetElementPanels;
-  std::vector<ShopSetPackageBenefitPanel*> benefitPanels;
-  std::vector<ShopSetPackageRewardPanel*> rewardPanels;
+  ShopSetElementMainPanel* elementMainPanel = nullptr;
+  ShopSetPackageMainBenefitPanel* benefitPanel = nullptr;
+  ShopSetPackageMainRewardPanel* rewardPanel = nullptr;
 
  protected:
-  virtual void ShowSet(const SetPackageData& set);
+  virtual void SetSetPackageData(const SetPackageData& set);
 
  private:
   const SetPackageData* setPackageData = nullptr;
@@ -53,9 +52,8 @@ class SetPackagePanel : public ShopSetPackageCanvas {
   void OnClickedClose() override;
 
   Node* purchsePanelObj = nullptr;
-  PriceBtn* purchaseBtn = nullptr;
+  ShopSetPackagePurchaseBtn* purchaseBtn = nullptr;
 
  private:
-  void ShowSet(const SetPackageData& set) override;
-  void PurchaseSet(const ProductData& product);
+  void SetSetPackageData(const SetPackageData& set) override;
 };

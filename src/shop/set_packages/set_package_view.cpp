@@ -10,6 +10,7 @@
 #include "shop/set_packages/set_package_panel.h"
 #include "shop/set_packages/set_perk_panels.h"
 #include "shop/set_packages/set_promotion_popup.h"
+#include "shop/set_packages/set_purchase_btn.h"
 #include "shop/set_packages/shop_set_package_panel.h"
 
 using namespace kit;
@@ -87,20 +88,22 @@ void BuildPerks(SetPackagePanel& panel, Node& body) {
   Node& perks = Row(body, "Perks", Size(kWidth, 230), 16);
   Node& benefits = Column(BuildPerkBox(panel, perks, "Benefits", 564, "word_set_benefit"), "Lines",
                           Fill({0, 58, 0, 10}), 0, Anchor::center);
+  panel.benefitPanel = &benefits.Add<ShopSetPackageMainBenefitPanel>();
   for (size_t i = 0; i < Longest(&SetPackageData::benefitDatas); ++i) {
     Node& line = Box(benefits, "Benefit", Size(516, 78));
     auto& benefit = line.Add<ShopSetPackageBenefitPanel>();
     benefit.titleText = &Text(line, "Title", Fill({0, 0, 130, 0}), Left(Inked(34)));
     benefit.valueText = &Text(line, "Value", Dock(Edge::right, 126), Right(Inked(34)));
-    panel.benefitPanels.push_back(&benefit);
+    panel.benefitPanel->benefitPanels.push_back(&benefit);
   }
   Node& rewards = Row(BuildPerkBox(panel, perks, "Rewards", 320, "word_set_reward"), "Row",
                       Dock(Edge::bottom, 120, {0, 20}), 30);
+  panel.rewardPanel = &rewards.Add<ShopSetPackageMainRewardPanel>();
   for (size_t i = 0; i < Longest(&SetPackageData::rewardDatas); ++i) {
     auto& reward = BuildReward<ShopSetPackageRewardPanel>(rewards, 108);
     reward.GetNode().Add<Button>([&reward] { reward.OnClickedInfo(); });
     Picture(reward.GetNode(), "Info", On(Anchor::bottomRight, {-4, 14}, {44, 44}), "icons/info");
-    panel.rewardPanels.push_back(&reward);
+    panel.rewardPanel->rewardPanels.push_back(&reward);
   }
 }
 
@@ -152,15 +155,17 @@ SetPackagePanel& BuildSetPackagePanel(Node& scene) {
   panel.themeOutlineTexts = {panel.titleText, panel.ownCountText};
 
   Node& elements = Row(frame.body, "Elements", Size(kWidth, 300), 10);
+  panel.elementMainPanel = &elements.Add<ShopSetElementMainPanel>();
   for (size_t i = 0; i < Longest(&SetPackageData::setElementDatas); ++i) {
-    panel.shopSetElementPanels.push_back(&BuildElement(elements));
+    panel.elementMainPanel->shopSetElementPanels.push_back(&BuildElement(elements));
   }
   BuildPerks(panel, frame.body);
 
   Node& whole = Inset(frame.body, "WholeSet", Size(kWidth, 150));
   Caption(whole, "Text", Fill({32, 10, 380, 10}), "message_buy_whole_set", Left(kBody));
   panel.purchsePanelObj = &whole;
-  panel.purchaseBtn = &BuildPriceBtn(whole, "BuyBtn", At(Anchor::right, {-20, 0}, {340, 116}));
+  panel.purchaseBtn = &whole.Add<ShopSetPackagePurchaseBtn>();
+  panel.purchaseBtn->priceBtn = &BuildPriceBtn(whole, "BuyBtn", At(Anchor::right, {-20, 0}, {340, 116}));
   return panel;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/menus/menu_windows.h"
+#include "shop/set_packages/set_package_catalogue.h"
 #include "world/benefits/benefit_data.h"
 
 void ShopBenefitPanel::SetBenefitData(const BenefitData& benefit) {
@@ -39,4 +40,12 @@ void ShopSetPackageRewardPanel::OnClickedInfo() {
     const MenuData* menu = MenuLoader::Instance().GetMenuData(rewardData.rewardValue);
     if (menu) MenuInfoMgr::Instance()->OpenMenuSimple(*menu);
   }
+}
+
+void ShopSetPackageMainBenefitPanel::SetSetPackageData(const SetPackageData& set) {
+  FillPanels(benefitPanels, set.benefitDatas, &ShopSetPackageBenefitPanel::SetBenefitData);
+}
+
+void ShopSetPackageMainRewardPanel::SetSetPackageData(const SetPackageData& set) {
+  FillPanels(rewardPanels, set.rewardDatas, &ShopRewardPanel::SetRewardData);
 }

@@ -8,6 +8,7 @@
 class Image;
 class Label;
 struct BenefitData;
+struct SetPackageData;
 
 /// Gives panel i item i, through `show`, and hides the panels that are left over.
 template <class Panel, class Item, class Show>
@@ -53,4 +54,20 @@ class ShopRewardPanel : public Component {
 class ShopSetPackageRewardPanel : public ShopRewardPanel {
  public:
   void OnClickedInfo();
+};
+
+/// The detail panel's list of benefits.
+class ShopSetPackageMainBenefitPanel : public Component {
+ public:
+  void SetSetPackageData(const SetPackageData& set);
+
+  std::vector<ShopSetPackageBenefitPanel*> benefitPanels;
+};
+
+/// The detail panel's row of rewards.
+class ShopSetPackageMainRewardPanel : public Component {
+ public:
+  void SetSetPackageData(const SetPackageData& set);
+
+  std::vector<ShopSetPackageRewardPanel*> rewardPanels;
 };
