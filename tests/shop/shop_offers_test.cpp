@@ -9,13 +9,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "shop/boosters/subscription_mgr.h"
+#include "shop/boosters/subscription_state_panels.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/popup_store/popup_store.h"
 #include "shop/products/offer_card_view.h"
 #include "shop/products/shop_base_panel.h"
 #include "shop/screen/shop_layout.h"
 #include "shop/screen/shop_popups.h"
+#include "shop/set_packages/set_package_catalogue.h"
 #include "shop/shop_test.h"
+#include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_state.h"
 
 namespace {
@@ -223,6 +226,39 @@ TEST_F(ShopOffers, ASetBoughtPieceByPieceIsAnnouncedAndRewardedOnce) {
   EXPECT_EQ(Purse().crystal, crystals);
 }
 
+TEST_F(ShopOffers, ABenchInASetIsBoughtForBothItsSlots) {
+  Start();
+  const SetPackageData& set =
+      *SetPackageLoader::Instance().GetSetPackageData(SetPackageKey::night_sea);
+  const_cast<SetElementData&>(set.setElementDatas.front()).info = "garden-g_bench-g_bench_royal";
+  ShopMgr::Instance()->OpenSetPackage(set.key);
+  Play("wait 0.4\ntap Element/BuyBtn\ntap YesBtn\nexpect Banner/OwnCount (1/5)");
+  for (const auto slot : {InteriorPlaceType::g_b_0, InteriorPlaceType::g_b_1}) {
+    EXPECT_TRUE(UserInteriorLoader::Instance().CheckSetUpInterior(FacilityType::garden, slot,
+                                                                  "g_bench_royal"));
+  }
+}
+
+TEST_F(ShopOffers, TheManagementScreenShowsASetBoughtOverIt) {
+  Start();
+  Play("tap InteriorBtn\nexpect Slot_w_hang/Empty\ntap StateCanvas/Crystal\ntap Tabs/package");
+  TapBuy("set_night_sea");
+  Play("tap WholeSet/BuyBtn\ntap YesBtn");
+  while (!playtest::FindShown("ShopCanvas").empty()) {
+    ASSERT_TRUE(TapFirstOf({"UnlockOkBtn", "LvUpClaimBtn", "CloseBtn"}));
+  }
+  Play("expect Slot_w_hang/Thum\nexpect-no Slot_w_hang/Empty");
+}
+
+TEST_F(ShopOffers, ThePopupStoresButtonFollowsItsSeasonWithoutARestart) {
+  Start("clock 11/30/2025 23:00:00");
+  Play("expect-no PopupStoreBtn\nskip 7200");
+  RefreshArea();
+  Play("wait 0.1\nexpect PopupStoreBtn/RedDot\nclock 01/13/2026 10:00:00");
+  RefreshArea();
+  Play("expect-no PopupStoreBtn");
+}
+
 TEST_F(ShopOffers, ThePopupStoreFurnishesEveryTableAndItsBadgeGoesOut) {
   Start("clock 12/10/2025 10:00:00");
   Play("expect PopupStoreBtn/RedDot\ntap PopupStoreBtn\nwait 0.4");
@@ -234,6 +270,20 @@ TEST_F(ShopOffers, ThePopupStoreFurnishesEveryTableAndItsBadgeGoesOut) {
     EXPECT_TRUE(UserInteriorLoader::Instance().CheckSetUpInterior(FacilityType::bakery, slot,
                                                                   "table_winter"));
   }
+}
+
+TEST_F(ShopOffers, ABoosterCanvasShowsOnlyWhileOneOfItsPanelsDoes) {
+  Start();
+  SubscriptionContainerPanel& column = *SubscriptionMgr::Instance()->containerPanel;
+  auto& canvas = column.GetNode().Add<SubscriptionCanvas>();
+  canvas.subscriptionStatePanels = {
+      column.GetSubscriptionStatePanel(SubscriptionCategory::sub_invite)};
+  canvas.InitCanvas();
+  canvas.StartGmae();
+  EXPECT_FALSE(canvas.IsShown());
+  UserSubscriptionLoader::Instance().AddSubscription(SubscriptionCategory::sub_invite, 120);
+  canvas.UpdateCanvas();
+  Play("expect Boosters/sub_invite 2m");
 }
 
 TEST_F(ShopOffers, ABoosterActsUntilItsTimeIsUp) {

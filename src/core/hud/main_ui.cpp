@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/sound/sound_mgr.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "kitchen/events/season_scenery.h"
 #include "world/areas/area_mgr.h"
 #include "world/areas/area_type.h"
 
@@ -15,7 +17,13 @@ void MainUICanvas::InitCanvas() { unlockButtonMainPanels.Init(GetNode()); }
 
 void MainUICanvas::StartGame() { unlockButtonMainPanels.StartGame(); }
 
-void MainUICanvas::UpdateCanvas() { unlockButtonMainPanels.Update(); }
+void MainUICanvas::UpdateCanvas() {
+  unlockButtonMainPanels.Update();
+  // The HUD belongs to no area, so no area looks after its seasonal buttons.
+  for (SeasonObject* button : offerColumn->FindAllInChildren<SeasonObject>(Search::includeHidden)) {
+    button->UpdateObj();
+  }
+}
 
 void MainUIMgr::StartGame() {
   mainUICanvas->StartGame();

@@ -94,6 +94,8 @@ void ThemaEventCanvas::OnClickedClose() {
       facility->ShowPurchasedEffect();
     }
   }
+  // A slot's offers may lie open behind, and list a prize that was just claimed.
+  InteriorInfoMgr::Instance()->UpdateGame();
   InfoWindow::OnClickedClose();
 }
 
