@@ -50,6 +50,7 @@ class InteriorCategoryMainPanel : public Component {
   InteriorCanvas* interiorCanvas = nullptr;
 };
 
+/// The bakery is always owned, so its page is just its slots.
 class BakeryCategoryMainPanel : public InteriorCategoryMainPanel {
  public:
   BakeryCategoryMainPanel() : InteriorCategoryMainPanel(FacilityType::bakery) {}

@@ -10,7 +10,7 @@ class Label;
 class ScrollView;
 struct InteriorProductData;
 
-/// The offers of one slot, cheapest first. Each kind of list shows only for the slots it serves.
+/// The offers of one slot, in their order. Each kind of list shows only for the slots it serves.
 class InteriorBaseListPanel : public Component {
  public:
   virtual void InitPanel();
@@ -29,6 +29,7 @@ class InteriorBaseListPanel : public Component {
   virtual bool Serves(const InteriorProductData& offer) const = 0;
 };
 
+/// For every kind of furniture but tables.
 class InteriorOtherListPanel : public InteriorBaseListPanel {
  private:
   bool Serves(const InteriorProductData& offer) const override;
@@ -46,6 +47,7 @@ class InteriorUnlockChairPanel : public Component {
   Label* unlockText = nullptr;
 };
 
+/// For tables, under a note on the second chair.
 class InteriorTableListPanel : public InteriorBaseListPanel {
  public:
   void SetInteriorProductData(const InteriorProductData& offer) override;

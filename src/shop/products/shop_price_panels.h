@@ -43,6 +43,7 @@ class ShopAdPricePanel : public ShopPricePanel {
   Node* readyPanel = nullptr;
 };
 
+/// A price in crystals.
 class ShopCrystalPricePanel : public ShopPricePanel {
  private:
   void ShowProduct() override;

@@ -165,7 +165,8 @@ SetPackagePanel& BuildSetPackagePanel(Node& scene) {
   Caption(whole, "Text", Fill({32, 10, 380, 10}), "message_buy_whole_set", Left(kBody));
   panel.purchsePanelObj = &whole;
   panel.purchaseBtn = &whole.Add<ShopSetPackagePurchaseBtn>();
-  panel.purchaseBtn->priceBtn = &BuildPriceBtn(whole, "BuyBtn", At(Anchor::right, {-20, 0}, {340, 116}));
+  panel.purchaseBtn->priceBtn =
+      &BuildPriceBtn(whole, "BuyBtn", At(Anchor::right, {-20, 0}, {340, 116}));
   return panel;
 }
 

@@ -36,7 +36,8 @@ void ShopSetPackagePurchaseBtn::SetSetPackageData(const SetPackageData& set) {
 
 bool ShopSetPackagePurchaseBtn::IsOnSale() const {
   return productData &&
-         UserProductLoader::Instance().GetOrAddUserPurchaseState(productData->productKey).count == 0;
+         UserProductLoader::Instance().GetOrAddUserPurchaseState(productData->productKey).count ==
+             0;
 }
 
 void ShopSetPackagePurchaseBtn::OnClickedBtn() {
