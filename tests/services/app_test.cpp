@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/boot/loader.h"
+#include "framework/core/build_setting.h"
 #include "platform/device.h"
 #include "platform/services/game_analytics.h"
 #include "platform/services/http.h"
@@ -161,6 +162,16 @@ TEST_F(AppTest, AReleaseBuildTellsOnlyTheCrashLog) {
   ReportTo(server, false);
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(Events("crash_log", "log").size(), 3u);
+}
+
+TEST_F(AppTest, AMistypedSecretIsNotQuotedInTheLog) {
+  for (const char* settings : {R"({"_slack_token": "hush})", R"({"_adjust_secret": ["hush"]})"}) {
+    Options().replacedResources["Quillbark/BuildSetting"] = settings;
+    Restart();
+    BuildSetting::VERSION();
+    EXPECT_EQ(CountLogged("hush"), 0) << settings;
+    EXPECT_TRUE(TakeError("Quillbark/BuildSetting"));
+  }
 }
 
 }  // namespace

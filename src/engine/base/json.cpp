@@ -83,7 +83,9 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
   try {
     return FromLibrary(Library::parse(text), 0);
   } catch (const std::exception& failure) {
-    if (error) *error = failure.what();
+    // The library goes on to quote the text at fault, which may be a secret.
+    const std::string_view reason = failure.what();
+    if (error) *error = reason.substr(0, reason.find("; last read"));
     return std::nullopt;
   }
 }

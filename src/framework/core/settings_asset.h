@@ -9,14 +9,15 @@
 namespace Quillbark::Core {
 
 /// Fills a record from a shipped resource. False, with the fault logged, when that is missing or
-/// malformed; fields that were not read keep their defaults.
+/// malformed; fields that were not read keep their defaults. The log never quotes a value, since
+/// settings hold secrets.
 template <class Asset>
 bool LoadSettingsAsset(std::string_view path, Asset& asset) {
   const auto json = Resources::LoadJson(path);
   if (!json) return false;
   JsonError error;
   if (FromJson(*json, asset, error)) return true;
-  Log::Error("{}: {}", path, error.Text());
+  Log::Error("{}{} has a value of the wrong kind", path, error.path);
   return false;
 }
 
