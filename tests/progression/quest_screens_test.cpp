@@ -43,6 +43,16 @@ TEST_F(QuestScreens, TheAllClearPaysOnceAndAFailedAdCostsNothing) {
   }
 }
 
+TEST_F(QuestScreens, QuittingOverTheAllClearOfferLeavesItToClaim) {
+  Play("start-settled");
+  UserDailyQuestLoader& today = UserDailyQuestLoader::Instance();
+  for (UserDailyQuestState* state : today.GetUserDailyQuestStates()) today.ClearDailyQuest(*state);
+  const std::string claim = "tap QuestBtn\nwait 0.3\ntap AllClear/ClaimBtn\nexpect AllClear/Done\n";
+  Play(claim + "kill\nstart-settled");
+  Play(claim + "tap NoBtn\nkill\nstart-settled");
+  Play("expect-key tc_udc 15\ntap QuestBtn\nexpect-no AllClear/ClaimBtn");
+}
+
 TEST_F(QuestScreens, AnAchievementGrowsWithEachClaim) {
   Play("start-settled\nexpect QuestBtn/RedDot");
   UserAchievementLoader::Instance().AddAchievement(accum_invite, 160);

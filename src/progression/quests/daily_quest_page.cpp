@@ -54,12 +54,13 @@ void QuestDailiyAllClearPanel::UpdatePanel() {
     ++total;
     if (state->clear) ++done;
   }
-  const bool gotReward = today.CheckAllClearReward();
+  const bool gotReward = awaitingAnswer_ || today.CheckAllClearReward();
   ShowProgress(done, total, gotReward);
   clearBtn->UpdateBtn(Crystals(kAllClearCrystals), !gotReward && today.CheckAllClear());
 }
 
 void QuestDailiyAllClearPanel::Claim() {
+  awaitingAnswer_ = true;
   const Callback<bool> pay(*this, [this](bool watchedAd) { Pay(watchedAd); });
   const ResultCallback answer = [pay](CallbackResult result) {
     if (result != CallbackResult::success) return pay(false);
@@ -68,12 +69,13 @@ void QuestDailiyAllClearPanel::Claim() {
   PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, Sprite(), Sprite(),
                                   TextOf("word_add_reward"), TextOf("message_daily_all_clear"),
                                   Crystals(kAllClearCrystals), answer);
-  UserDailyQuestLoader::Instance().SetAllClearRewardState(true);
   QuestMgr::Instance()->questCanvas->UpdateCanvas();
 }
 
 // The plain reward is earned either way, so an ad that fails must not cost it.
-void QuestDailiyAllClearPanel::Pay(bool watchedAd) const {
+void QuestDailiyAllClearPanel::Pay(bool watchedAd) {
+  awaitingAnswer_ = false;
+  UserDailyQuestLoader::Instance().SetAllClearRewardState(true);
   if (watchedAd) QuestLoader::Instance().AddMission(QuestMissionType::show_ad_count);
   Crystals(watchedAd ? kAllClearCrystalsWithAd : kAllClearCrystals)
       .ReceiveReward(clearBtn->GetNode().Position(), "reward",

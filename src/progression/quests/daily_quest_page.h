@@ -30,7 +30,11 @@ class QuestDailiyAllClearPanel : public QuestRowPanel {
 
  private:
   void Claim() override;
-  void Pay(bool watchedAd) const;
+  void Pay(bool watchedAd);
+
+  /// Claimed, with the offer or its ad still open. The claim is saved only with the payment, so
+  /// that quitting meanwhile costs nothing.
+  bool awaitingAnswer_ = false;
 };
 
 /// Today's quests: those to claim, then those under way, then those that are done.
