@@ -38,6 +38,14 @@ std::string TypeIdToStr(const TypedId& named, Text defaultType) {
   return named.type.value_or(defaultType) + "_" + named.PaddedId();
 }
 
+std::string DefaultWorldStr(const TypedId& world) {
+  return TypeIdToStr(world, AnalyticsV2Settings::Instance().Prefix_World());
+}
+
+std::string DefaultStageStr(const TypedId& stage) {
+  return TypeIdToStr(stage, AnalyticsV2Settings::Instance().Prefix_Stage());
+}
+
 void AppendStageNames(Parameters& parameters, Text world, Text stage, Text state) {
   AppendUnlessEmpty(parameters, "world_id", world);
   AppendUnlessEmpty(parameters, "stage_id", stage);
@@ -147,9 +155,7 @@ void AdsEventHandler_Firebase::SendFailure(const char* operation, EFirebaseActio
 }
 
 StageEventHandler_Firebase::Names StageEventHandler_Firebase::NamesOf(const StageKey& key) {
-  const auto& settings = AnalyticsV2Settings::Instance();
-  return {key.world ? TypeIdToStr(*key.world, settings.Prefix_World()) : "",
-          TypeIdToStr(key.stage, settings.Prefix_Stage()), key.stateName.value_or("")};
+  return {key.world ? DefaultWorldStr(*key.world) : "", DefaultStageStr(key.stage), key.stateName.value_or("")};
 }
 
 void StageEventHandler_Firebase::StartStage(const StageKey& key) {

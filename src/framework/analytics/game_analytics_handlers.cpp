@@ -19,6 +19,14 @@ std::string ProgressionName(const TypedId& named, Text defaultType) {
   return fmt::format("{}_{}", named.type.value_or(defaultType), named.id);
 }
 
+std::string GetProgressionWorld(const TypedId& world) {
+  return ProgressionName(world, AnalyticsV2Settings::Instance().Prefix_World());
+}
+
+std::string GetProgressionStage(const TypedId& stage) {
+  return ProgressionName(stage, AnalyticsV2Settings::Instance().Prefix_Stage());
+}
+
 void SendFunnel(EFunnelCategory category, Text step, EFunnelAction action) {
   Service().NewDesignEvent(fmt::format("{}:{}:{}", category, step, action));
 }
@@ -58,10 +66,9 @@ AdEventError GameAnalyticHelper::GetAdError(const ErrorInfo& errorInfo) {
 }
 
 std::vector<std::string> GameAnalyticHelper::GetProgressionNames(const StageKey& key) {
-  const auto& settings = AnalyticsV2Settings::Instance();
   std::vector<std::string> names;
-  if (key.world) names.push_back(ProgressionName(*key.world, settings.Prefix_World()));
-  names.push_back(ProgressionName(key.stage, settings.Prefix_Stage()));
+  if (key.world) names.push_back(GetProgressionWorld(*key.world));
+  names.push_back(GetProgressionStage(key.stage));
   if (key.stateName) names.push_back(*key.stateName);
   return names;
 }

@@ -29,6 +29,7 @@ class UserEffectDetailInfoPanel : public Component {
   virtual std::string Figure() const = 0;
 };
 
+/// What all the owned furniture adds up to.
 class UserInteriorDetailInfoPanel : public UserEffectDetailInfoPanel {
   using UserEffectDetailInfoPanel::UserEffectDetailInfoPanel;
   std::string Figure() const override;
@@ -52,11 +53,13 @@ class UserWaiterDetailInfoPanel : public UserEffectDetailInfoPanel {
   std::string Figure() const override;
 };
 
+/// What the complete sets add.
 class UserSetPackageDetailInfoPanel : public UserEffectDetailInfoPanel {
   using UserEffectDetailInfoPanel::UserEffectDetailInfoPanel;
   std::string Figure() const override;
 };
 
+/// One line about the garden, despite its name.
 class UserGardenDetailContainer : public UserEffectDetailInfoPanel {
   using UserEffectDetailInfoPanel::UserEffectDetailInfoPanel;
   std::string Figure() const override;

@@ -14,11 +14,6 @@
 
 namespace {
 
-// A figure's picture has more margin than others.
-constexpr float kFigureScale = 1.8f;
-constexpr float kFigureLift = 20;
-constexpr float kIconLift = 10;
-
 int CurrentLv() { return UserLvLoader::Instance().GetLv(); }
 
 }  // namespace
@@ -29,8 +24,7 @@ void LvUpRewardPanel::SetData(const RewardData& rewardData) {
   SetActive(type != shop_pb_package && type != event_pb_package);
   reward->SetData(rewardData);
   const bool isFigure = type == customer || type == rude || type == special || type == expert;
-  reward->thumImg->RectTr().SetAnchoredPosition({0, isFigure ? kFigureLift : kIconLift});
-  reward->thumImg->GetNode().SetScale(isFigure ? kFigureScale : 1);
+  (isFigure ? figureFit : iconFit).ApplyTo(*reward->thumImg);
 }
 
 void LvUpCanvas::OpenCanvas(Action onClosed) {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/scene/scene_singleton.h"
+#include "progression/rewards/reward_panel.h"
 
 class Image;
 class Label;
-class RewardPanel;
 class UserEffectDetailContainer;
 struct LvInfo;
 struct RewardData;
@@ -17,6 +17,8 @@ class LvUpRewardPanel : public Component {
   void SetData(const RewardData& rewardData);
 
   RewardPanel* reward = nullptr;
+  PictureFit iconFit;
+  PictureFit figureFit;
 };
 
 /// Celebrates a new level, and pays its rewards as it closes.

@@ -35,6 +35,8 @@ LvUpCanvas& BuildLvUp(Node& scene) {
     reward.thumImg->RectTr().At(Anchor::center).SetSize({136, 136});
     auto& panel = reward.GetNode().Add<LvUpRewardPanel>();
     panel.reward = &reward;
+    panel.iconFit = {.lift = 10};
+    panel.figureFit = {.scale = 1.8f, .lift = 20};
     canvas.lvUpRewardPanels.push_back(&panel);
   }
   TextButton(frame.body, "LvUpClaimBtn", kButtonSize, Tone::green, "word_receive")

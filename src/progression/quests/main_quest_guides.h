@@ -20,24 +20,28 @@ class MainQuestGuide : public Component {
   std::vector<QuestMissionType> questMissionTypes;
 };
 
+/// Points at the invite button.
 class MainQuestGuideInvite : public MainQuestGuide {
  public:
   MainQuestGuideInvite() : MainQuestGuide({QuestMissionType::accum_invite}) {}
   void StartGuide(const MainQuestData& quest) override;
 };
 
+/// Goes to the showcase, where the puzzles begin.
 class MainQuestGuideCollectIngredient : public MainQuestGuide {
  public:
   MainQuestGuideCollectIngredient() : MainQuestGuide({QuestMissionType::collect_ingredient}) {}
   void StartGuide(const MainQuestData& quest) override;
 };
 
+/// Opens the staff screen.
 class MainQuestGuideHire : public MainQuestGuide {
  public:
   MainQuestGuideHire() : MainQuestGuide({QuestMissionType::hire_employee_count}) {}
   void StartGuide(const MainQuestData& quest) override;
 };
 
+/// Opens the menu's recipe, or its oven while it bakes.
 class MainQuestGuidePuchaseRecipe : public MainQuestGuide {
  public:
   MainQuestGuidePuchaseRecipe()
@@ -45,12 +49,14 @@ class MainQuestGuidePuchaseRecipe : public MainQuestGuide {
   void StartGuide(const MainQuestData& quest) override;
 };
 
+/// Opens the expert's window over the staff screen.
 class MainQuestGuidePurchaseExpert : public MainQuestGuide {
  public:
   MainQuestGuidePurchaseExpert() : MainQuestGuide({QuestMissionType::purchase_expert}) {}
   void StartGuide(const MainQuestData& quest) override;
 };
 
+/// Opens the offers of the piece's slot.
 class MainQuestGuidePurchaseInterior : public MainQuestGuide {
  public:
   MainQuestGuidePurchaseInterior() : MainQuestGuide({QuestMissionType::purchase_interior}) {}

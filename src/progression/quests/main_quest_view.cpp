@@ -18,23 +18,32 @@ namespace {
 
 constexpr float kWidth = 720;
 
+template <class Panel>
+Panel& AddValuePanel(MainQuestValueMainPanel& main, std::string name) {
+  auto& panel = Stack(main.GetNode(), std::move(name), kWidth, 12, Color::Clear()).Add<Panel>();
+  main.mainQuestValuePanels.push_back(&panel);
+  return panel;
+}
+
+Image& BuildGoalPicture(Node& panel) {
+  Image& picture = Medallion(panel, "Picture", Square(320));
+  picture.RectTr().At(Anchor::center).SetSize({210, 210});
+  return picture;
+}
+
 MainQuestValueMainPanel& BuildValuePanels(Node& body) {
-  using enum MainQuestValuePanelType;
   auto& main = Stack(body, "Value", kWidth, 0, Color::Clear()).Add<MainQuestValueMainPanel>();
-  for (const MainQuestValuePanelType type : EnumValues<MainQuestValuePanelType>()) {
-    Node& node = Stack(main.GetNode(), NameOf(type), kWidth, 12, Color::Clear());
-    auto& panel = node.Add<MainQuestValuePanel>(type);
-    if (type != only_text) {
-      panel.img = &Medallion(node, "Picture", Square(320));
-      panel.img->RectTr().At(Anchor::center).SetSize({210, 210});
-    }
-    if (type != only_img) {
-      const Spot line = Size(kWidth, type == only_text ? 170 : 80);
-      panel.valueStateText =
-          &Text(node, "Count", line, Outlined(type == only_text ? 104 : 60, kButter));
-    }
-    main.mainQuestValuePanels.push_back(&panel);
-  }
+
+  auto& count = AddValuePanel<MainQuestOnlyTextValuePanel>(main, "only_text");
+  count.valueStateText = &Text(count.GetNode(), "Count", Size(kWidth, 170), Outlined(104, kButter));
+
+  auto& thing = AddValuePanel<MainQuestOnlyImageValuePanel>(main, "only_img");
+  thing.img = &BuildGoalPicture(thing.GetNode());
+  thing.figureFit = {.scale = 1.5f, .lift = 30};
+
+  auto& stock = AddValuePanel<MainQuestImageAndTextValuePanel>(main, "img_and_text");
+  stock.img = &BuildGoalPicture(stock.GetNode());
+  stock.valueStateText = &Text(stock.GetNode(), "Count", Size(kWidth, 80), Outlined(60, kButter));
   return main;
 }
 

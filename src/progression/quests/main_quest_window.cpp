@@ -10,14 +10,9 @@
 #include "progression/quests/main_quest_guides.h"
 #include "progression/quests/quest_catalogue.h"
 #include "progression/quests/quest_mgr.h"
-#include "progression/rewards/reward_panel.h"
 #include "services/analytics/analytics.h"
 
 namespace {
-
-// A figure's picture has more margin than others.
-constexpr float kFigureScale = 1.5f;
-constexpr float kFigureLift = 30;
 
 void LightBadgeIfClearable() {
   const UserMainQuestState* state = UserMainQuestLoader::Instance().GetUserMainQuestState();
@@ -34,12 +29,19 @@ void ReportCleared(const MainQuestData& quest) {
 
 }  // namespace
 
-void MainQuestValuePanel::SetMainQuestValueState(const MainQuestValueState& state) {
-  if (valueStateText) valueStateText->SetText(state.valueStateText);
-  if (!img) return;
+void MainQuestOnlyTextValuePanel::SetMainQuestValueState(const MainQuestValueState& state) {
+  valueStateText->SetText(state.valueStateText);
+}
+
+void MainQuestOnlyImageValuePanel::SetMainQuestValueState(const MainQuestValueState& state) {
+  img->SetSprite(state.sprite);
   const bool isFigure = state.missionType == QuestMissionType::purchase_expert;
-  img->SetSprite(state.sprite).RectTr().SetAnchoredPosition({0, isFigure ? kFigureLift : 0});
-  img->GetNode().SetScale(isFigure ? kFigureScale : 1);
+  (isFigure ? figureFit : PictureFit()).ApplyTo(*img);
+}
+
+void MainQuestImageAndTextValuePanel::SetMainQuestValueState(const MainQuestValueState& state) {
+  img->SetSprite(state.sprite);
+  valueStateText->SetText(state.valueStateText);
 }
 
 void MainQuestValueMainPanel::SetMainQuestValueState(const MainQuestValueState& state) {

@@ -4,22 +4,48 @@
 
 #include "engine/scene/component.h"
 #include "progression/quests/main_quest_catalogue.h"
+#include "progression/rewards/reward_panel.h"
 
 class Button;
 class Image;
 class Label;
-class RewardPanel;
 
-/// One way of showing what a quest asks for: a count, a picture, or both.
+/// One way of showing what a quest asks for.
 class MainQuestValuePanel : public Component {
  public:
   explicit MainQuestValuePanel(MainQuestValuePanelType type) : mainQuestValuePanelType(type) {}
 
   void ActivePanel(bool active) { SetActive(active); }
-  void SetMainQuestValueState(const MainQuestValueState& state);
+  virtual void SetMainQuestValueState(const MainQuestValueState& state) = 0;
 
   MainQuestValuePanelType mainQuestValuePanelType;
-  /// Each is null on the kind of panel that does without it.
+};
+
+/// A count.
+class MainQuestOnlyTextValuePanel : public MainQuestValuePanel {
+ public:
+  MainQuestOnlyTextValuePanel() : MainQuestValuePanel(MainQuestValuePanelType::only_text) {}
+  void SetMainQuestValueState(const MainQuestValueState& state) override;
+
+  Label* valueStateText = nullptr;
+};
+
+/// The thing to buy, bake or hire.
+class MainQuestOnlyImageValuePanel : public MainQuestValuePanel {
+ public:
+  MainQuestOnlyImageValuePanel() : MainQuestValuePanel(MainQuestValuePanelType::only_img) {}
+  void SetMainQuestValueState(const MainQuestValueState& state) override;
+
+  Image* img = nullptr;
+  PictureFit figureFit;
+};
+
+/// An ingredient, and how much of it is in stock.
+class MainQuestImageAndTextValuePanel : public MainQuestValuePanel {
+ public:
+  MainQuestImageAndTextValuePanel() : MainQuestValuePanel(MainQuestValuePanelType::img_and_text) {}
+  void SetMainQuestValueState(const MainQuestValueState& state) override;
+
   Image* img = nullptr;
   Label* valueStateText = nullptr;
 };

@@ -9,6 +9,14 @@ class Label;
 class Sprite;
 struct RewardData;
 
+/// How a picture sits in its frame. A figure's has more margin than others, and is enlarged.
+struct PictureFit {
+  float scale = 1;
+  float lift = 0;
+
+  void ApplyTo(Image& image) const;
+};
+
 /// A reward's icon with its amount across its foot.
 class RewardPanel : public Component {
  public:

@@ -39,10 +39,7 @@ void UnlockChairPanel::ActivePanel(bool active) {
 void UnlockChairPanel::SetData(const Sprite&, const std::string& text) { nameText->SetText(text); }
 
 void UnlockCanvas::InitCanvas() {
-  for (UnlockBasePanel* panel : unlockBasePanels) {
-    panel->InitPanel();
-    panel->ActivePanel(false);
-  }
+  for (UnlockBasePanel* panel : unlockBasePanels) panel->ActivePanel(false);
   ActiveCanvas(false);
 }
 

@@ -38,7 +38,6 @@ class UnlockBasePanel : public Component {
  public:
   explicit UnlockBasePanel(UnlockType unlockType) : unlockType(unlockType) {}
 
-  virtual void InitPanel() {}
   virtual void ActivePanel(bool active) { SetActive(active); }
   virtual void SetData(const Sprite& sprite, const std::string& text);
 
@@ -58,6 +57,7 @@ class UnlockChairPanel : public UnlockBasePanel {
   ParticleSystem* effect = nullptr;
 };
 
+/// Shows one announcement, on the panel of its kind.
 class UnlockCanvas : public Component {
  public:
   void InitCanvas();

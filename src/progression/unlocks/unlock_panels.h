@@ -92,6 +92,7 @@ class UnlockDisplayPanel : public Component {
   Label* valueText = nullptr;
 };
 
+/// The same in the words of the garden, which is bought once it is unlocked.
 class UnlockDisplayGardenOpenPanel : public UnlockDisplayPanel {
  public:
   void SetUnlockData(const UnlockConditionData& condition) override;
