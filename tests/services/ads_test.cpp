@@ -2,6 +2,7 @@
 #include "core/popups/popup_mgr.h"
 #include "engine/audio/audio.h"
 #include "framework/ads/ad_manager.h"
+#include "framework/ads/editor_adapter.h"
 #include "framework/core/file_save_util.h"
 #include "playtest/hand.h"
 #include "progression/rewards/reward_data.h"
@@ -188,6 +189,17 @@ TEST_F(AdsTest, ABannerComesBackAfterItWasHidden) {
     EXPECT_EQ(Events("ads", "banner_shown").size(), shown);
     AdManager::HideBanner();
   }
+}
+
+TEST_F(AdsTest, WithoutAnAdServiceEveryAdSucceedsAfterASecond) {
+  AdManager::Init(std::make_unique<Quillbark::Ads::Adapter::EditorAdapter>());
+  Play("ads none\nstart-settled");
+  Request();
+  AdManager::ShowInterstitial(Note());
+  Play("wait 0.9");
+  EXPECT_TRUE(answers.empty());
+  Play("wait 0.2");
+  EXPECT_EQ(answers, (Answers{true, true}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/analytics/analytics.h"
 
 #include "engine/base/json.h"
+#include "framework/analytics/log_handlers.h"
 #include "framework/core/inapp_review.h"
 #include "platform/preferences.h"
 #include "platform/services/social.h"
@@ -123,6 +124,31 @@ TEST_F(AnalyticsTest, TheReviewPromptIsReportedAlsoWhenTheStoreFails) {
   platform::StoreReview::Instance().scriptedRequestError = platform::ReviewError::StoreNotFound;
   EXPECT_EQ(Told(ask), (Lines{"prompt_ratings", "request request=2"}));
   EXPECT_EQ(CountLogged("Review - ErrorCode : $StoreNotFound"), 1);
+}
+
+TEST_F(AnalyticsTest, TheLogHandlersWriteToTheLogAndTellNoService) {
+  using namespace Quillbark::Core::AnalyticsV2::Handlers;
+  Options().developer = true;
+  Restart();
+  EXPECT_EQ(Told([] {
+              RewardedEventHandler_Dummy().Show("tip");
+              BannerEventHanlder_Dummy().FailedToLoad("top", {EErrorFromType::MediationSdk, 509});
+              StageEventHandler_Dummy().CompleteStage({{}, {"lv_up", 3}, {}}, 9);
+              ResourceEventHandler_Dummy().Sink("gold", 5, "shop", "cake");
+              FunnelEventHandler_Dummy().SendFunnelEvent({}, EFunnelAction::End, "Age");
+              CustomEventHandler_Dummy().SendCustomEvent("bake", {}, {}, {});
+              DesignEventHandler_Dummy().SendEvent({"oven", "heat"}, 2.5f);
+              MobileNotificationEventHandler_Dummy().Send("open", "tray");
+            }),
+            Lines{});
+  for (const char* line :
+       {"RewardedVideo.Show]</color> placement: tip,  adImpCnt: 1,  rvImpCnt: 1",
+        "placement: top,  errorFrom: MediationSdk,  errorCode: 509",
+        "CompleteStage lv_up_3,  score: 9", "Sink\n  - currency: gold,  amount: 5",
+        "Tutorial:Age:End", "eventName: bake", "oven:heat,  2.5",
+        "Action: open,  Placement: tray"}) {
+    EXPECT_EQ(CountLogged(line), 1) << line;
+  }
 }
 
 }  // namespace
