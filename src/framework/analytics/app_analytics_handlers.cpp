@@ -155,7 +155,8 @@ void AdsEventHandler_Firebase::SendFailure(const char* operation, EFirebaseActio
 }
 
 StageEventHandler_Firebase::Names StageEventHandler_Firebase::NamesOf(const StageKey& key) {
-  return {key.world ? DefaultWorldStr(*key.world) : "", DefaultStageStr(key.stage), key.stateName.value_or("")};
+  return {key.world ? DefaultWorldStr(*key.world) : "", DefaultStageStr(key.stage),
+          key.stateName.value_or("")};
 }
 
 void StageEventHandler_Firebase::StartStage(const StageKey& key) {
