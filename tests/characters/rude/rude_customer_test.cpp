@@ -2,10 +2,14 @@
 
 #include "characters/rude/bad_smell.h"
 #include "characters/rude/glutton.h"
+#include "characters/rude/rude_customer_catalogue.h"
 #include "characters/rude/rude_customer_mgr.h"
 #include "characters/rude/thief.h"
 #include "characters/visitor_test.h"
 #include "kitchen/menus/menu_catalogue.h"
+#include "progression/tutorial/tutorial_mgr.h"
+#include "kitchen/puzzle/puzzle_entry.h"
+#include "world/areas/area_mgr.h"
 
 namespace {
 
@@ -87,6 +91,69 @@ TEST_F(RudeCustomerTest, GluttonRobsADinerAndRefundsTheMealFiveTimes) {
   Play("tap rude_boar 15");
   EXPECT_EQ(TakeOffer(), 5 * meal);
   EXPECT_TRUE(VisitEnds());
+}
+
+TEST_F(RudeCustomerTest, GluttonLeavesAfterItsTwentiethMealAndKeepsThem) {
+  Play("start-settled");
+  const Customer& diner = Invite("rabbit");
+  auto& glutton = LetIn<GluttonyRudeCustomerBehavour>("rude_boar");
+  Play("until-tappable OrderBubble");
+  glutton.stoledMenuDataList.assign(19, diner.menuData);
+  Play("tap OrderBubble");
+  EXPECT_FALSE(rude->leaving);
+  ASSERT_TRUE(RunUntil([&] { return diner.leaving; }));
+  EXPECT_TRUE(rude->leaving);
+  rude->KickOut();
+  Play("expect-no FoundMenu");
+  EXPECT_TRUE(VisitEnds());
+  EXPECT_FALSE(IsOfferOpen());
+}
+
+TEST_F(RudeCustomerTest, NoKindOffersARefundInATutorialOrInThePuzzle) {
+  Play("start-settled");
+  const MenuData* meal = MenuLoader::Instance().GetRandomMenu(FacilityType::bakery);
+  const auto kickOut = [&] {
+    rude->KickOut();
+    EXPECT_TRUE(VisitEnds());
+    RunSeconds(3);  // The glutton's offer waits for its coins.
+    EXPECT_FALSE(IsOfferOpen()) << rude->rudeCustomerData->key;
+  };
+  const auto kickOutEachKind = [&] {
+    LetIn<BadSmellRudeCustomerBehavour>("rude_skunk").forceKickOutCount = 3;
+    kickOut();
+    LetIn<GluttonyRudeCustomerBehavour>("rude_boar").stoledMenuDataList = {meal};
+    kickOut();
+    LetIn<ThiefRudeCustomerBehavour>("rude_raccoon")
+        .stolenGolds.assign(4, {FacilityType::bakery, WealthType::gold, 1});
+    kickOut();
+  };
+  TutorialMgr::Instance()->isTutorialing = true;
+  kickOutEachKind();
+  TutorialMgr::Instance()->isTutorialing = false;
+
+  EnterPuzzle(MatchGameType::match_baking, AreaType::bakery);
+  RunSeconds(5);
+  kickOutEachKind();
+  RudeCustomerMgr::Instance()->Invite(FacilityType::bakery, "rude_skunk");
+  Play("expect-no RudeBanner");
+}
+
+TEST_F(RudeCustomerTest, ATutorialCancelsAVisitAndThePuzzleOnlyHoldsItBack) {
+  Play(R"(set tc_urus text [{"key":"rude_skunk","visitCount":0,"own":true}]
+          start-settled)");
+  const auto comesWithin = [this](double seconds) {
+    return RunUntil([] { return RudeCustomerMgr::Instance()->GetCurRudeCustomer(); }, seconds);
+  };
+  GameTime::SetScale(20);
+  TutorialMgr::Instance()->isTutorialing = true;
+  EXPECT_FALSE(comesWithin(361 / 20.0));
+  TutorialMgr::Instance()->isTutorialing = false;
+
+  EnterPuzzle(MatchGameType::match_baking, AreaType::bakery);
+  EXPECT_FALSE(comesWithin(361 / 20.0));
+  GameTime::SetScale(1);
+  AreaMgr::Instance()->SwitchArea(AreaType::bakery);
+  EXPECT_TRUE(comesWithin(2));
 }
 
 TEST_F(RudeCustomerTest, ThiefDropsItsLootAndOffersMoreOnlyAfterFourThefts) {

@@ -1,7 +1,11 @@
 #include "characters/special/special_customer.h"
 
+#include "characters/special/special_customer_catalogue.h"
 #include "characters/special/special_customer_mgr.h"
 #include "characters/visitor_test.h"
+#include "core/player/user_special_customer_loader.h"
+#include "kitchen/puzzle/puzzle_entry.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -30,6 +34,17 @@ TEST_F(SpecialCustomerTest, GoldVisitorTakesThirtyOneTapsAndDoublesThatVisitAlon
     EXPECT_TRUE(goose.isleaving);
     EXPECT_EQ(TakeOffer(), 2 * 31 * BestMeal());
   }
+}
+
+TEST_F(SpecialCustomerTest, AKindMetInPlayComesEvenInThePuzzleAndInATutorial) {
+  UserSpecialCustomerLoader::Instance().AddCustomer("special_goose");
+  EnterPuzzle(MatchGameType::match_baking, AreaType::bakery);
+  RunSeconds(5);
+  TutorialMgr::Instance()->isTutorialing = true;
+  Play("skip 900\nwait 10");
+  const auto& present = SpecialCustomerMgr::Instance()->curSpecialCustomers;
+  ASSERT_EQ(present.size(), 1u);
+  EXPECT_EQ(present[0]->specialCustomerData->key, "special_goose");
 }
 
 TEST_F(SpecialCustomerTest, InvestorLeavesAfterAMinuteUnlessAsked) {
