@@ -26,8 +26,14 @@ RedDotCategory BookCategoryBtn::Badge() const {
   return RedDotCategory::book_customer;
 }
 
-void BookCanvas::StartGame() {
+void BookCategoryMainPanel::StartGame() {
   for (BookCategoryPanel* page : bookCategoryPanels) page->StartGame();
+}
+
+void BookCategoryMainPanel::ActiveBookCategory(BookCategory category) {
+  for (BookCategoryPanel* page : bookCategoryPanels) {
+    page->ActivePanel(page->bookCategory == category);
+  }
 }
 
 void BookCanvas::OpenBook() {
@@ -37,8 +43,7 @@ void BookCanvas::OpenBook() {
 
 void BookCanvas::ActiveCategory(BookCategory category) {
   curBookCategory = category;
-  for (BookCategoryPanel* page : bookCategoryPanels)
-    page->ActivePanel(page->bookCategory == category);
+  mainPanel->ActiveBookCategory(category);
   for (BookCategoryBtn* tab : bookCategoryBtns) tab->ActiveCategory(category);
 }
 

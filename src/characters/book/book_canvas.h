@@ -26,11 +26,20 @@ class BookCategoryBtn : public Component {
   BookCategory bookCategory;
 };
 
+/// The pages, of which one shows.
+class BookCategoryMainPanel : public Component {
+ public:
+  void StartGame();
+  void ActiveBookCategory(BookCategory category);
+
+  std::vector<BookCategoryPanel*> bookCategoryPanels;
+};
+
 /// The book's screen: tabs, and a page for each.
 class BookCanvas : public Component {
  public:
   void InitCanvas() { SetActive(false); }
-  void StartGame();
+  void StartGame() { mainPanel->StartGame(); }
   /// Always on the customers' page.
   void OpenBook();
   void ActiveCategory(BookCategory category);
@@ -39,7 +48,7 @@ class BookCanvas : public Component {
   void CloseBtn();
 
   std::vector<BookCategoryBtn*> bookCategoryBtns;
-  std::vector<BookCategoryPanel*> bookCategoryPanels;
+  BookCategoryMainPanel* mainPanel = nullptr;
 
  private:
   BookCategory curBookCategory = BookCategory::customer;

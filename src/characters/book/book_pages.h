@@ -35,6 +35,7 @@ class BookPanel : public Component {
   bool own = false;
 };
 
+/// An ordinary customer, marked with how far it has come and where it is from.
 class CustomerBookPanel : public BookPanel {
  public:
   void SetCustomerData(const CustomerData& data);
@@ -51,6 +52,7 @@ class CustomerBookPanel : public BookPanel {
   const CustomerData* customerData = nullptr;
 };
 
+/// A special customer's entry.
 class SpecialBookPanel : public BookPanel {
  public:
   void SetSpecialCustomerData(const SpecialCustomerData& data);
@@ -62,6 +64,7 @@ class SpecialBookPanel : public BookPanel {
   const SpecialCustomerData* specialCustomerData = nullptr;
 };
 
+/// A rude customer's entry.
 class RudeBookPanel : public BookPanel {
  public:
   void SetRudeCustomerData(const RudeCustomerData& data);
@@ -86,6 +89,7 @@ class BookCategoryPanel : public Component {
   const BookCategory bookCategory;
 };
 
+/// The ordinary customers, in the order of `InBookOrder`.
 class CustomerBookCategoryPanel : public BookCategoryPanel {
  public:
   CustomerBookCategoryPanel() : BookCategoryPanel(BookCategory::customer) {}
@@ -94,6 +98,7 @@ class CustomerBookCategoryPanel : public BookCategoryPanel {
   Pool<CustomerBookPanel> customerBookPanels;
 };
 
+/// The special customers, in the catalogue's order.
 class SpecialBookCategoryPanel : public BookCategoryPanel {
  public:
   SpecialBookCategoryPanel() : BookCategoryPanel(BookCategory::special) {}
@@ -102,6 +107,7 @@ class SpecialBookCategoryPanel : public BookCategoryPanel {
   Pool<SpecialBookPanel> specialBookPanels;
 };
 
+/// The rude customers, in the catalogue's order.
 class RudeBookCategoryPanel : public BookCategoryPanel {
  public:
   RudeBookCategoryPanel() : BookCategoryPanel(BookCategory::rude) {}

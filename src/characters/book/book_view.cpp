@@ -56,7 +56,7 @@ void BuildPage(BookCanvas& book, Node& tabs, Node& pages, std::string titleKey,
   Node& node = Box(pages, "Page");
   auto& page = node.Add<Page>();
   page.*entries = {ScrollGrid(node, "Entries", Fill(), kEntrySize).content, buildEntry};
-  book.bookCategoryPanels.push_back(&page);
+  book.mainPanel->bookCategoryPanels.push_back(&page);
 
   const Tab look = TabButton(tabs, "Tab_" + NameOf(page.bookCategory), std::move(titleKey));
   auto& tab = look.node.Add<BookCategoryBtn>(book, page.bookCategory);
@@ -73,6 +73,7 @@ BookCanvas& BuildBookCanvas(Node& scene) {
   const Frame frame = Sheet(screen, "word_guest_book").ClosedBy(book, &BookCanvas::CloseBtn);
   Node& tabs = Row(frame.body, "Tabs", Dock(Edge::top, kTabHeight), 16);
   Node& pages = Box(frame.body, "Pages", Fill({0, kTabHeight + 16, 0, 0}));
+  book.mainPanel = &pages.Add<BookCategoryMainPanel>();
   BuildPage(book, tabs, pages, "word_book_customer", &CustomerBookCategoryPanel::customerBookPanels,
             BuildCustomerEntry);
   BuildPage(book, tabs, pages, "word_book_special", &SpecialBookCategoryPanel::specialBookPanels,
@@ -132,8 +133,10 @@ CharInfoCanvas& BuildCharInfo(Node& scene) {
   auto& canvas = screen.Add<CharInfoCanvas>();
   const Action close = [&canvas] { canvas.OnClickedCloseBtn(); };
 
-  canvas.visitorInfoPanel = &Box(screen, "VisitorInfoPanel").Add<CharInfoPanel>();
-  BuildCharWindow(*canvas.visitorInfoPanel, close);
+  canvas.specialInfoPanel = &Box(screen, "SpecialInfoPanel").Add<SpecialCustomerInfoPanel>();
+  BuildCharWindow(*canvas.specialInfoPanel, close);
+  canvas.rudeInfoPanel = &Box(screen, "RudeInfoPanel").Add<RudeCustomerInfoPanel>();
+  BuildCharWindow(*canvas.rudeInfoPanel, close);
 
   auto& page = Box(screen, "CustomerInfoPanel").Add<CustomerInfoPanel>();
   Node& body = BuildCharWindow(page, close).body;

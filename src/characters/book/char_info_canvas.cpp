@@ -14,19 +14,27 @@ void CharInfoPanel::SetCharacter(const std::string& key, const Sprite& thum) {
   infoText->SetText(texts.GetText(key + "_info"));
 }
 
+void SpecialCustomerInfoPanel::SetSpecialCustomerData(const SpecialCustomerData& data) {
+  SetCharacter(data.key, data.thum);
+}
+
+void RudeCustomerInfoPanel::SetRude(const RudeCustomerData& data) {
+  SetCharacter(data.key, data.thum);
+}
+
 void CharInfoCanvas::OpenCustomer(const CustomerData& data) {
   customerInfoPanel->SetCustomerData(data);
   Open(*customerInfoPanel);
 }
 
 void CharInfoCanvas::OpenSpeicalCustomer(const SpecialCustomerData& data) {
-  visitorInfoPanel->SetCharacter(data.key, data.thum);
-  Open(*visitorInfoPanel);
+  specialInfoPanel->SetSpecialCustomerData(data);
+  Open(*specialInfoPanel);
 }
 
 void CharInfoCanvas::OpenRudeCustomer(const RudeCustomerData& data) {
-  visitorInfoPanel->SetCharacter(data.key, data.thum);
-  Open(*visitorInfoPanel);
+  rudeInfoPanel->SetRude(data);
+  Open(*rudeInfoPanel);
 }
 
 void CharInfoCanvas::UpdateCanvas() {
@@ -36,7 +44,8 @@ void CharInfoCanvas::UpdateCanvas() {
 void CharInfoCanvas::Open(CharInfoPanel& panel) {
   curCharInfoPanel = &panel;
   customerInfoPanel->ActivePanel(&panel == customerInfoPanel);
-  visitorInfoPanel->ActivePanel(&panel == visitorInfoPanel);
+  specialInfoPanel->ActivePanel(&panel == specialInfoPanel);
+  rudeInfoPanel->ActivePanel(&panel == rudeInfoPanel);
   SetActive(true);
   UpdateCanvas();
 }

@@ -12,8 +12,7 @@ struct CustomerData;
 struct RudeCustomerData;
 struct SpecialCustomerData;
 
-/// A window with a character's portrait, name and story. It is all there is to say about special
-/// and rude customers.
+/// A window with a character's portrait, name and story.
 class CharInfoPanel : public Component {
  public:
   void ActivePanel(bool active) { SetActive(active); }
@@ -23,6 +22,18 @@ class CharInfoPanel : public Component {
   Image* thumImg = nullptr;
   Label* nameText = nullptr;
   Label* infoText = nullptr;
+};
+
+/// The book's window on a special customer.
+class SpecialCustomerInfoPanel : public CharInfoPanel {
+ public:
+  void SetSpecialCustomerData(const SpecialCustomerData& data);
+};
+
+/// The book's window on a rude customer.
+class RudeCustomerInfoPanel : public CharInfoPanel {
+ public:
+  void SetRude(const RudeCustomerData& data);
 };
 
 /// Shows one character over the book, in the window that suits its kind.
@@ -36,7 +47,8 @@ class CharInfoCanvas : public Component {
   void OnClickedCloseBtn() { SetActive(false); }
 
   CustomerInfoPanel* customerInfoPanel = nullptr;
-  CharInfoPanel* visitorInfoPanel = nullptr;
+  SpecialCustomerInfoPanel* specialInfoPanel = nullptr;
+  RudeCustomerInfoPanel* rudeInfoPanel = nullptr;
 
  private:
   void Open(CharInfoPanel& panel);
