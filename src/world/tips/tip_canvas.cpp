@@ -1,5 +1,6 @@
 #include "world/tips/tip_canvas.h"
 
+#include "characters/experts/expert.h"
 #include "characters/experts/expert_catalogue.h"
 #include "characters/experts/expert_mgr.h"
 #include "characters/experts/expert_skills.h"
@@ -24,15 +25,16 @@ void TipInfoContainer::UpdatePanel() {
 }
 
 void GoldPerMinBuffDisplayPanel::UpdatePanel() {
-  const UserExpertState* state =
-      UserExpertLoader::Instance().GetSetUpUserExpertState(ExpertType::gold_per_min_buff);
-  const auto* info = dynamic_cast<const GoldPerMinBuffExpertInfo*>(
-      state ? ExpertMgr::Instance()->GetExpertInfo(state->key) : nullptr);
+  // Not the save's word for it: a login gift is set up at once, but works from the next start.
+  const Expert* atWork =
+      ExpertMgr::Instance()->GetExpertWithExpertType(ExpertType::gold_per_min_buff);
+  const auto* info =
+      dynamic_cast<const GoldPerMinBuffExpertInfo*>(atWork ? atWork->expertInfo : nullptr);
   SetActive(info != nullptr);
   if (!info) return;
 
   const ExpertData* expert = info->expertData;
-  const int bonus = RoundToInt(info->GetMultiValue(state->lv));
+  const int bonus = RoundToInt(info->GetMultiValue(info->userExpertState->lv));
   expertImg->SetSprite(expert->thum);
   buffStateText->SetText(Format(TextLoader::Instance().GetText("message_gold_buff_bonus_tip"),
                                 std::to_string(bonus) + "%"));
