@@ -19,8 +19,7 @@ void BuildFigureParts(Figure& figure);
 ///
 ///     auto& walker = fox.Add<Walker>();
 ///     auto& figure = BuildFigure(fox);
-///     figure.animator->AddFigure("figures/fox", {"idle", "walk"});  // Or PlayFrames, from a
-///     table.
+///     figure.animator->AddFigure("figures/fox", {"idle", "walk"});
 template <class T = Figure>
 T& BuildFigure(Node& character) {
   T& figure = character.AddChild("Figure").Add<T>();

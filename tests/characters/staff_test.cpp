@@ -6,16 +6,26 @@
 #include "characters/experts/cashier_behaviour.h"
 #include "characters/experts/expert_catalogue.h"
 #include "characters/experts/expert_mgr.h"
+#include "characters/experts/expert_notice.h"
 #include "characters/experts/expert_skills.h"
+#include "characters/rude/rude_customer_canvases.h"
+#include "characters/rude/rude_customer_mgr.h"
+#include "characters/staff/effect_summary.h"
+#include "core/hud/main_ui.h"
 #include "core/player/user.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_employee_loader.h"
 #include "core/player/user_expert_loader.h"
 #include "core/save/save_loader.h"
 #include "engine/base/strings.h"
+#include "engine/ui/rect_transform.h"
 #include "kitchen/puzzle/puzzle_entry.h"
 #include "progression/quests/quest_mission_type.h"
+#include "progression/tutorial/tutorial_mgr.h"
+#include "ui_kit/kit.h"
 #include "world/areas/area_mgr.h"
+#include "world/benefits/benefit_data.h"
+#include "world/benefits/benefit_mgr.h"
 #include "world/benefits/benefit_state.h"
 
 namespace {
@@ -107,7 +117,7 @@ TEST_F(StaffTest, SkillsFireOnTheirTickTakeTurnsAtTheNoticeAndEnd) {
   EXPECT_EQ(Points("expert_hare"), 1);
 }
 
-TEST_F(StaffTest, CoolDownStandsStillInThePuzzleAndIsLostOffDuty) {
+TEST_F(StaffTest, CoolDownStandsStillInThePuzzleAndInTutorialsAndIsLostOffDuty) {
   StartWith({"expert_parrot"});
   const auto counted = [] { return SaveLoader::Instance().GetFloat("MarketerExpert_waitTime"); };
   RunSeconds(6);
@@ -116,6 +126,9 @@ TEST_F(StaffTest, CoolDownStandsStillInThePuzzleAndIsLostOffDuty) {
   EXPECT_EQ(counted(), 5);
   AreaMgr::Instance()->SwitchArea(AreaType::bakery);
   RunSeconds(5);
+  EXPECT_EQ(counted(), 10);
+  TutorialMgr::Instance()->isTutorialing = true;
+  RunSeconds(11);
   EXPECT_EQ(counted(), 10);
   ExpertMgr::Instance()->Release("expert_parrot");
   EXPECT_EQ(counted(), 0);
@@ -223,6 +236,56 @@ TEST_F(StaffTest, DrawnGradesMatchTheOddsShown) {
     Play("tap DrawOddsCanvas/Window/CloseBtn\ntap EmployCanvas/Window/CloseBtn\nwait 0.3");
   }
   Play("tap StaffBtn\nwait 0.5\ntap DrawTab\ntap OddsBtn\nexpect Table/SS/Next -");
+}
+
+TEST_F(StaffTest, ALevelReachedByOneMoreDrawHoldsForTheNext) {
+  Play(R"(set employ bool true
+          set tc_udc int 39
+          start-settled
+          tap StaffBtn
+          until-tappable DrawTab
+          tap DrawTab
+          tap DrawPage/DrawBtn
+          wait 0.5
+          tap OneMoreBtn
+          wait 0.5
+          tap OneMoreBtn
+          expect DrawLevel/Level LV.2)");
+  const EmployeeLoader& catalogue = EmployeeLoader::Instance();
+  const auto first = catalogue.GetEmployeeDatas().front().gradeType;
+  ASSERT_NE(catalogue.GetRandomPickInfo(1)->GetChance(first),
+            catalogue.GetRandomPickInfo(2)->GetChance(first));
+  EXPECT_EQ(catalogue.GetRandomChances().at(1).chance,
+            catalogue.GetRandomPickInfo(2)->GetChance(first));
+}
+
+TEST_F(StaffTest, ANoticeLiesUnderTheRudeBannerUntilThatIsGone) {
+  StartWith({"expert_parrot"});
+  Skill("expert_parrot").ExecuteEffect();
+  RudeCustomerMgr& rudes = *RudeCustomerMgr::Instance();
+  rudes.Invite(FacilityType::bakery, "rude_skunk");
+  RunSeconds(1);
+  const auto edgesOf = [](const Component* banner) {
+    return RectTransform::Of(banner->GetNode()).ScreenRect();
+  };
+  const Rect warning = edgesOf(rudes.warningCanvas);
+  const auto noticeTop = [&] { return edgesOf(ExpertMgr::Instance()->effectNoticeCanvas).Max().y; };
+  EXPECT_LT(noticeTop(), warning.y);
+  Play("tap RudeBanner/CloseBtn");
+  EXPECT_NEAR(noticeTop(), warning.Max().y, 1);
+}
+
+TEST_F(StaffTest, TheBenefitSummaryRoundsHalvesToEven) {
+  Play("start-settled");
+  Label& text = kit::Text(MainUIMgr::Instance()->mainUICanvas->GetNode(), "Summary", kit::Fill());
+  auto& row = text.GetNode().Add<EmployeeEffectSummaryInfoPanel>(BenefitType::multi_fast_eat);
+  row.valueText = &text;
+  const std::pair<float, const char*> cases[] = {{1, "0%"}, {1.125f, "12%"}, {1.375f, "38%"}};
+  for (const auto& [multiplier, shown] : cases) {
+    BenefitMgr::Instance()->benefitState.multiFastEat = multiplier;
+    row.UpdatePanel();
+    Play(Format("expect Summary {}", shown));
+  }
 }
 
 TEST_F(StaffTest, AutoplayHiresDrawsAndLevels) {

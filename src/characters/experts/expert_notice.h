@@ -22,5 +22,5 @@ class ExpertEffectExecuteNoticeCanvas : public Component {
   std::vector<EffectDetailPanel*> expertDetailInfoPanels;
 };
 
-/// For builders: the banner, on a canvas of its own.
-ExpertEffectExecuteNoticeCanvas& BuildExpertNotice(Node& scene);
+/// For builders: the banner, in the HUD's column for news.
+ExpertEffectExecuteNoticeCanvas& BuildExpertNotice();

@@ -2,6 +2,7 @@
 #include "characters/experts/expert_notice.h"
 #include "characters/experts/expert_skills.h"
 #include "core/hud/hud_layout.h"
+#include "core/hud/main_ui.h"
 #include "engine/graphics/animator.h"
 #include "engine/ui/layout.h"
 #include "ui_kit/kit.h"
@@ -32,17 +33,15 @@ void BuildFire(Node& banner) {
 
 }  // namespace
 
-ExpertEffectExecuteNoticeCanvas& BuildExpertNotice(Node& scene) {
-  auto& notice = Overlay(scene, "ExpertNotice", Layer::hud).Add<ExpertEffectExecuteNoticeCanvas>();
+ExpertEffectExecuteNoticeCanvas& BuildExpertNotice() {
   // A picture, so that what it covers for a moment can still be tapped.
-  Image& plate = Picture(notice.GetNode(), "Banner", hud::kBanner, "ui/plate");
+  Image& plate = Picture(*MainUIMgr::Instance()->newsColumn, "ExpertNotice",
+                         Size(hud::kNewsWidth, 0), "ui/plate");
   plate.color = kCream;
   Node& banner = plate.GetNode();
+  auto& notice = banner.Add<ExpertEffectExecuteNoticeCanvas>();
   banner.Add<VerticalLayout>().SetPadding(kAroundText);
   banner.Add<SizeFitter>(Fit::height);
-  // It grows downward, away from the quest panel.
-  const Vec2 topEdge = hud::kBanner.position + Vec2(0, hud::kBanner.sizeDelta.y / 2);
-  RectTransform::Of(banner).At(Anchor::top, topEdge);
   PopIn(banner);
 
   BuildFire(banner);

@@ -140,6 +140,6 @@ void BuildExperts(Node& scene) {
   for (const ExpertData& row : ExpertLoader::Instance().GetExpertDatas()) {
     mgr.experts.push_back(&BuildExpert(posts, row));
   }
-  mgr.effectNoticeCanvas = &BuildExpertNotice(scene);
+  mgr.effectNoticeCanvas = &BuildExpertNotice();
   BuildGardenHost();
 }

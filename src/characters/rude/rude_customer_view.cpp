@@ -12,6 +12,7 @@
 #include "characters/visitor_view.h"
 #include "characters/walker.h"
 #include "core/hud/hud_layout.h"
+#include "core/hud/main_ui.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "ui_kit/kit.h"
@@ -171,10 +172,10 @@ void BuildWarningLine(Node& banner, Edge edge, std::vector<Sprite> frames) {
       .SetDefaultClip("flash");
 }
 
-RudeWarningCanvas& BuildWarning(Node& scene) {
-  Node& canvas = Overlay(scene, "RudeWarningCanvas", Layer::hud);
-  auto& warning = canvas.Add<RudeWarningCanvas>();
-  Node& banner = Plate(canvas, "RudeBanner", hud::kBanner, kCream);
+RudeWarningCanvas& BuildWarning() {
+  Node& banner =
+      Plate(*MainUIMgr::Instance()->newsColumn, "RudeBanner", Size(hud::kNewsWidth, 130), kCream);
+  auto& warning = banner.Add<RudeWarningCanvas>();
   PopIn(banner);
   BuildWarningLine(banner, Edge::top, {"ui/warning_line_0", "ui/warning_line_1"});
   BuildWarningLine(banner, Edge::bottom, {"ui/warning_line_1", "ui/warning_line_0"});
@@ -192,5 +193,5 @@ RudeWarningCanvas& BuildWarning(Node& scene) {
 void BuildRudeCustomers(Node& scene) {
   auto& mgr = scene.AddChild("RudeCustomerMgr").Add<RudeCustomerMgr>();
   mgr.customerTemplate = BuildRudeCustomer;
-  mgr.warningCanvas = &BuildWarning(scene);
+  mgr.warningCanvas = &BuildWarning();
 }

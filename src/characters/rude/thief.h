@@ -10,6 +10,7 @@
 class Animator;
 class Wealth;
 
+/// One drop in the thief's bag.
 struct StolenGold {
   FacilityType facilityType{};
   WealthType wealthType{};

@@ -2,15 +2,11 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/component.h"
 
 /// The tabs of the staff screen: waiters, experts, and the draw.
 NAMED_ENUM(EmployType, employee, expert, employ_info);
-
-/// Darkens the portrait of someone who is locked, or not yet drawn.
-inline constexpr Color kUnknownStaffTint{0.2f, 0.2f, 0.2f, 1};
 
 /// The page of one tab.
 class EmployCategoryPanel : public Component {

@@ -40,6 +40,10 @@ void EmployMgr::OpenExpertInfo(ExpertInfo& info) { expertInfoCanvas->SetExpertIn
 
 void EmployMgr::OpenRandomPickChanceInfo() { randonPickChanceInfoCanvas->OpenChanceInfo(); }
 
+void EmployMgr::OpenPickedEmployee(const EmployeeData& waiter, bool isNew) {
+  pickedEmployeeCanvas->OpenPickedEmployee(waiter, isNew);
+}
+
 void EmployMgr::EmployRandom() {
   const EmployeeData* waiter = EmployeeLoader::Instance().RandomPick();
   if (!waiter) return Log::Error("The draw has no waiter to give");
@@ -52,7 +56,7 @@ void EmployMgr::EmployRandom() {
     staff.AddCount(waiter->key, 1);
   }
   staff.AddRandomPickCount(*waiter);
-  pickedEmployeeCanvas->OpenPickedEmployee(*waiter, isNew);
+  OpenPickedEmployee(*waiter, isNew);
   if (!staff.CheckMaxSetup()) staff.SetUp(waiter->key);
   RefreshQuests();
   UpdateGame();

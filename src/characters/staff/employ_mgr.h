@@ -23,8 +23,9 @@ class EmployMgr : public SceneSingleton<EmployMgr> {
   void OpenEmployeeInfo(const EmployeeData& waiter);
   void OpenExpertInfo(ExpertInfo& info);
   void OpenRandomPickChanceInfo();
+  void OpenPickedEmployee(const EmployeeData& waiter, bool isNew);
 
-  /// One draw, already paid for, at the odds of when the draw tab was last shown.
+  /// One draw, already paid for, at the odds that the draw tab shows.
   void EmployRandom();
 
   EmployCanvas* employCanvas = nullptr;

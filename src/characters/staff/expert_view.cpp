@@ -62,6 +62,7 @@ ExpertPurchaseBtn& BuildHireButton(Node& body) {
   hire.btn = &look.button;
   hire.currencyImg = look.icon;
   hire.priceText = &look.label;
+  hire.portraitPlacing = {0, 30, 1.5f, 1.5f};
   return hire;
 }
 

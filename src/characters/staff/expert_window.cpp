@@ -21,9 +21,6 @@
 
 namespace {
 
-/// The portrait's offset and scale in the purchase popup.
-constexpr Rect kPortraitPlacing{0, 30, 1.5f, 1.5f};
-
 void RefreshAfterPaying() {
   ExpertMgr::Instance()->UpdateExpert();
   EmployMgr::Instance()->UpdateGame();
@@ -66,7 +63,7 @@ void ExpertPurchaseBtn::OnClickedBtn() {
   // The item is "goldhire_" for a price in crystals too.
   PopupMgr::Instance()->OpenPopup(PopupType::purchase,
                                   TextLoader::Instance().GetText("message_ask_employ"), expert.thum,
-                                  priceData, kPortraitPlacing,
+                                  priceData, portraitPlacing,
                                   PayOnSuccess(priceData, "hire", "goldhire_" + expert.key,
                                                [info = expertInfo] { Hire(*info); }));
 }

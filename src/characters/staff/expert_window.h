@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "characters/staff/staff_panels.h"
+#include "engine/base/math.h"
 #include "shop/prices/price_data.h"
 
 class Button;
@@ -29,6 +30,8 @@ class ExpertPurchaseBtn : public Component {
   Button* btn = nullptr;
   Image* currencyImg = nullptr;
   Label* priceText = nullptr;
+  /// The portrait's offset and scale in the popup that asks.
+  Rect portraitPlacing;
 
  private:
   ExpertInfo* expertInfo = nullptr;

@@ -2,7 +2,6 @@
 
 #include "characters/employees/employee_catalogue.h"
 #include "characters/experts/expert_catalogue.h"
-#include "characters/staff/employ_canvas.h"
 #include "core/text/text_loader.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
@@ -30,7 +29,7 @@ void StaffPortrait::Show(const ExpertData& expert) {
 }
 
 void StaffPortrait::SetDarkened(bool darkened) {
-  thumImg->color = darkened ? kUnknownStaffTint : Color::White();
+  thumImg->color = darkened ? darkTint : Color::White();
 }
 
 void DutyBtn::ShowDuty(bool onDuty) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +21,8 @@ class StaffPortrait : public Component {
   Image* bgImg = nullptr;
   Image* thumImg = nullptr;
   Image* badgeImg = nullptr;
+  /// For someone who is locked, or not yet drawn.
+  Color darkTint;
 };
 
 /// A button that puts someone on duty and takes them off, and shows which they are.

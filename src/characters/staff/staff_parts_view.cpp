@@ -8,12 +8,14 @@ namespace {
 
 constexpr Vec2 kCardSize{288, 440};
 constexpr float kLevelWidth = 440;
+constexpr Color kUnknownTint{0.2f, 0.2f, 0.2f, 1};
 
 StaffPortrait& BuildPortrait(Node& parent, const Spot& spot, float badgeSide) {
   Image& card = Picture(parent, "Portrait", spot, "ui/grade_c_bg");
   Node& node = card.GetNode();
   auto& portrait = node.Add<StaffPortrait>();
   portrait.bgImg = &card;
+  portrait.darkTint = kUnknownTint;
   portrait.thumImg = &Picture(node, "Thum", Fill({4, 0, 4, 10}));
   const Vec2 inset = Vec2(1, -1) * badgeSide * 0.3f;
   portrait.badgeImg = &Picture(node, "Badge", On(Anchor::topLeft, inset, Vec2(badgeSide)));

@@ -55,9 +55,8 @@ void EmployChanceLvPanel::OnClickedEmployChangeInfo() {
   EmployMgr::Instance()->OpenRandomPickChanceInfo();
 }
 
-void EmployInfoCategory::ActiveCategory(EmployType type) {
-  EmployCategoryPanel::ActiveCategory(type);
-  if (type != employType) return;
+void EmployInfoCategory::UpdatePanel() {
+  randomPickBtn->UpdateBtn();
   EmployeeLoader::Instance().UpdateRandonChance();
   chanceLvPanel->UpdatePanel();
 }

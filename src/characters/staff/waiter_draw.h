@@ -39,13 +39,13 @@ class EmployChanceLvPanel : public Component {
   bool ableToLvUp = false;
 };
 
-/// The draw's tab. Showing it fixes the level at which it draws, until it is shown again.
+/// The draw's tab.
 class EmployInfoCategory : public EmployCategoryPanel {
  public:
   EmployInfoCategory() : EmployCategoryPanel(EmployType::employ_info) {}
 
-  void ActiveCategory(EmployType type) override;
-  void UpdatePanel() override { randomPickBtn->UpdateBtn(); }
+  /// Also sets the odds of the next draw, so that they are always those of the level shown.
+  void UpdatePanel() override;
 
   EmployeeRandomPickBtn* randomPickBtn = nullptr;
   EmployChanceLvPanel* chanceLvPanel = nullptr;

@@ -23,8 +23,9 @@ inline const kit::Spot kQuests = kit::At(Anchor::topRight, {-16, -134}, kSmallTi
 // Columns for buttons that come and go. Boosters are on the left, and the rest on the right.
 inline const kit::Spot kBoosterColumn = kit::At(Anchor::topLeft, {16, -262}, {116, 600});
 inline const kit::Spot kOfferColumn = kit::At(Anchor::topRight, {-16, -276}, {116, 600});
-/// Passing news between the columns: an expert's skill, a rude customer's arrival.
-inline const kit::Spot kBanner = kit::At(Anchor::top, {0, -262}, {780, 130});
+/// Passing news between them: a rude customer's arrival, an expert's skill.
+inline constexpr float kNewsWidth = 780;
+inline const kit::Spot kNewsColumn = kit::At(Anchor::top, {0, -262}, {kNewsWidth, 600});
 
 // The bottom row.
 inline const kit::Spot kShop = kit::At(Anchor::bottomLeft, {20, 36}, kTile);

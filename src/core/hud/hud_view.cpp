@@ -55,4 +55,5 @@ void BuildHud(Node& scene) {
   mgr.mainWorldUICanvas =
       &AddCanvas(scene, "MainWorldUICanvas", CanvasKind::world).Add<MainWorldUICanvas>();
   BuildCurrencyBar(scene);
+  mgr.newsColumn = &Column(Overlay(scene, "NewsCanvas", Layer::hud), "News", hud::kNewsColumn, 28);
 }

@@ -47,6 +47,8 @@ class MainUIMgr : public SceneSingleton<MainUIMgr> {
 
   MainUICanvas* mainUICanvas = nullptr;
   MainWorldUICanvas* mainWorldUICanvas = nullptr;
+  /// Stacks the banners that are shown at the same time. It stays when the rest of the HUD hides.
+  Node* newsColumn = nullptr;
 
  private:
   void Awake() override { mainUICanvas->InitCanvas(); }

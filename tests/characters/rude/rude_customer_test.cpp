@@ -7,8 +7,8 @@
 #include "characters/rude/thief.h"
 #include "characters/visitor_test.h"
 #include "kitchen/menus/menu_catalogue.h"
-#include "progression/tutorial/tutorial_mgr.h"
 #include "kitchen/puzzle/puzzle_entry.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "world/areas/area_mgr.h"
 
 namespace {
