@@ -1,9 +1,14 @@
 #include "engine/graphics/bitmap.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <fstream>
 
 #include "engine/graphics/cairo_bitmap.h"
+
+void CairoDeleter::operator()(cairo_t* context) const { cairo_destroy(context); }
+void CairoDeleter::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 CairoSurface SurfaceOver(const Bitmap& bitmap) {
   auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data()));

@@ -1,15 +1,15 @@
 #pragma once
 
-// For the engine's own source files only, since it brings in Cairo.
-#include <cairo.h>
-
 #include <memory>
 
 #include "engine/graphics/bitmap.h"
 
+using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
+
 struct CairoDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_t* context) const;
+  void operator()(cairo_surface_t* surface) const;
 };
 using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;

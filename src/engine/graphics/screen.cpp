@@ -1,5 +1,7 @@
 #include "engine/graphics/screen.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"

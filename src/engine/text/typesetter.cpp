@@ -88,6 +88,12 @@ int LineWidth(const PangoLayoutLine& line) {
 
 }  // namespace
 
+void GObjectDeleter::operator()(void* object) const { g_object_unref(object); }
+
+float TextBlock::FromPango(int units) const {
+  return static_cast<float>(units) / PANGO_SCALE * Scale();
+}
+
 Typesetter::Typesetter(const std::string& language)
     : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())),
       extraLeading_(language == "th" ? kThaiExtraLeading : 0) {

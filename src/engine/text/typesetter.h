@@ -1,8 +1,5 @@
 #pragma once
 
-// For the engine's own source files only, since it brings in Pango.
-#include <pango/pango.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +8,13 @@
 #include "engine/text/text_style.h"
 
 struct RichText;
+using PangoAttrList = struct _PangoAttrList;
+using PangoContext = struct _PangoContext;
+using PangoGlyphItem = struct _PangoGlyphItem;
+using PangoLayout = struct _PangoLayout;
 
 struct GObjectDeleter {
-  void operator()(void* object) const { g_object_unref(object); }
+  void operator()(void* object) const;
 };
 template <class T>
 using GOwned = std::unique_ptr<T, GObjectDeleter>;
@@ -36,7 +37,7 @@ struct TextBlock {
   static constexpr float kShapingSize = 64;
 
   float Scale() const { return fontSize / kShapingSize; }
-  float FromPango(int units) const { return static_cast<float>(units) / PANGO_SCALE * Scale(); }
+  float FromPango(int units) const;
 
   GOwned<PangoLayout> layout;
   std::vector<Glyphs> glyphs;
