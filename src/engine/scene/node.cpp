@@ -103,6 +103,13 @@ void Node::Refresh() {
   // All flags change before any hook runs, so a hook sees the whole subtree as it will be.
   std::vector<Component*> affected;
   MarkShown(affected);
+  if (shown_) {
+    // An OnDisable may be showing the node again before the rest have heard that it was hidden.
+    // Their routines have ended, so they too need both hooks.
+    for (Component* component : affected) {
+      if (std::exchange(component->live_, false)) component->OnDisable();
+    }
+  }
   for (Component* component : affected) component->Sync();
 }
 

@@ -16,7 +16,7 @@ Node& SceneTree::AddRoot(std::string name) {
 void SceneTree::LoadPendingScene() {
   if (!pendingScene) return;
   const Scene scene = scenes[*std::exchange(pendingScene, std::nullopt)];
-  DestroyChildren(sceneRoot);
+  Empty(sceneRoot);
   sceneName = scene.name;
   const BuildScope scope;
   scene.builder(sceneRoot);
@@ -91,8 +91,10 @@ void SceneTree::DestroyDoomed() {
   }
 }
 
-void SceneTree::DestroyChildren(Node& root) {
+void SceneTree::Empty(Node& root) {
   while (!root.children_.empty()) DestroyNow({root.children_.begin(), root.children_.end()});
+  for (const auto& component : root.components_) component->Destroy();
+  DestroyDoomed();
 }
 
 void SceneTree::DestroyNow(const std::vector<Handle<Node>>& nodes) {
@@ -116,10 +118,10 @@ void SceneTree::DestroyNow(const std::vector<Handle<Node>>& nodes) {
 }
 
 void SceneTree::Clear() {
-  while (!sceneRoot.children_.empty() || !persistentRoot.children_.empty()) {
-    DestroyChildren(sceneRoot);
-    DestroyChildren(persistentRoot);
-  }
+  do {
+    Empty(sceneRoot);
+    Empty(persistentRoot);
+  } while (!sceneRoot.children_.empty() || !persistentRoot.children_.empty());
 }
 
 std::vector<Component*> SceneTree::AwakeComponents() const {

@@ -50,7 +50,8 @@ class SceneTree : public Singleton<SceneTree> {
   Node& AddRoot(std::string name);
   /// Takes note of a component that has just been enabled.
   void List(Component& component);
-  void DestroyChildren(Node& root);
+  /// Destroys all that is below a root, and the components on it.
+  void Empty(Node& root);
   void DestroyNow(const std::vector<Handle<Node>>& nodes);
   std::vector<Component*> AwakeComponents() const;
 

@@ -24,11 +24,15 @@ struct Probe : Component {
     onEnable();
   }
   void Start() override { Note("start"); }
-  void OnDisable() override { Note("disable"); }
+  void OnDisable() override {
+    Note("disable");
+    onDisable();
+  }
   void OnDestroy() override { Note("destroy"); }
 
   Trace& trace;
   Action onEnable;
+  Action onDisable;
 };
 
 struct Manager : SceneSingleton<Manager> {};
@@ -66,6 +70,17 @@ TEST_F(SceneTest, ASceneWakesInTreeOrderBeforeAnythingStarts) {
   EXPECT_FALSE(Manager::Instance());
 }
 
+TEST_F(SceneTest, AComponentOnTheRootGoesWithItsScene) {
+  Scenes::Register("one", [](Node& root) { root.Add<Manager>(); });
+  Scenes::Register("two", [](Node&) {});
+  Scenes::Load("one");
+  Frames(1);
+  EXPECT_TRUE(Manager::Instance());
+  Scenes::Load("two");
+  Frames(1);
+  EXPECT_FALSE(Manager::Instance());
+}
+
 TEST_F(SceneTest, EnableRunsInsideTheCallAndMayHideAgain) {
   Node& node = Scenes::Root().AddChild("n");
   node.SetActive(false);
@@ -74,6 +89,20 @@ TEST_F(SceneTest, EnableRunsInsideTheCallAndMayHideAgain) {
   node.SetActive(true);
   Frames(1);
   EXPECT_THAT(Taken(), ElementsAre("n.awake", "n.enable", "n.disable"));
+}
+
+TEST_F(SceneTest, ShowingAgainFromADisableHookRestartsTheWholeSubtree) {
+  Node& window = Scenes::Root().AddChild("window");
+  Probe& reopener = window.Add<Probe>(trace);
+  window.AddChild("child").Add<Probe>(trace);
+  reopener.onDisable = [&] {
+    reopener.onDisable = nullptr;
+    window.SetActive(true);
+  };
+  Taken();
+  window.SetActive(false);
+  EXPECT_THAT(Taken(),
+              ElementsAre("window.disable", "child.disable", "window.enable", "child.enable"));
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
