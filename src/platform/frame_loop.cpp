@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/window.h"
 #include "engine/input/input.h"
 
@@ -18,6 +19,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMinimisedFrameRate = 20;
+constexpr std::chrono::seconds kShortestSleep{5};
+
+/// Grows while the machine sleeps, since the steady clock then stands still.
+Clock::duration WallClockLead() {
+  return std::chrono::system_clock::now().time_since_epoch() - Clock::now().time_since_epoch();
+}
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
   switch (code) {
@@ -50,8 +57,12 @@ void FrameLoop::Run() {
   Runtime& runtime = Runtime::Current();
   Clock::time_point lastStep = Clock::now();
   Clock::time_point due = lastStep;
+  Clock::duration lastLead = WallClockLead();
   while (!runtime.quitRequested) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+
+    const Clock::duration lead = WallClockLead();
+    if (lead - std::exchange(lastLead, lead) > kShortestSleep) ReturnFromSleep();
 
     const Clock::time_point now = Clock::now();
     runtime.Step(std::chrono::duration<double>(now - std::exchange(lastStep, now)).count());
@@ -76,10 +87,11 @@ void FrameLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       const Vec2 point = window_.ToScreenPoint(Vec2(event.button.x, event.button.y));
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        input.QueuePress(point);
-      } else {
+      if (event.type == SDL_MOUSEBUTTONUP) {
         input.QueueRelease(point);
+      } else if (Rect::FromCorners({0, 0}, Screen::Size()).Contains(point)) {
+        // The world goes on behind the letterbox's bars, and must not be tapped there.
+        input.QueuePress(point);
       }
       break;
     }
@@ -114,6 +126,15 @@ void FrameLoop::SetMinimised(bool minimised) {
   if (std::exchange(minimised_, minimised) == minimised) return;
   if (Mixer* mixer = Audio::Instance().GetMixer()) mixer->SetSilent(minimised);
   onPause_(minimised);
+}
+
+// The desktop gives no warning of a sleep, so the game leaves and comes back afterwards. That is
+// when its countdowns read the device clock again. A minimised one does so when it is restored.
+void FrameLoop::ReturnFromSleep() {
+  if (minimised_) return;
+  onPause_(true);
+  onPause_(false);
+  Runtime::Current().SetFocused(true);
 }
 
 void ShowStartFailure(const char* title, const std::string& message) {

@@ -14,7 +14,8 @@ namespace platform {
 /// fewer, undrawn and silent.
 class FrameLoop {
  public:
-  /// `onPause` hears true when the window is minimised and false when it is back.
+  /// `onPause` hears true when the window is minimised and false when it is back; and both after
+  /// the machine has slept.
   FrameLoop(Window& window, Callback<bool> onPause);
 
   void Run();
@@ -23,6 +24,7 @@ class FrameLoop {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void SetMinimised(bool minimised);
+  void ReturnFromSleep();
 
   Window& window_;
   Callback<bool> onPause_;
