@@ -32,7 +32,7 @@ ExpertPricePanel& BuildPrice(Node& card) {
 ExpertLockedPanel& BuildLock(Node& parent, const Spot& spot, const TextStyle& style) {
   Node& node = Inset(parent, "Lock", spot);
   auto& panel = node.Add<ExpertLockedPanel>();
-  const float iconSide = style.size * 1.6f;
+  const float iconSide = style.size * 1.35f;
   panel.unlockImg = &Picture(node, "Icon", At(Anchor::left, {8, 0}, Vec2(iconSide)));
   panel.unlockValueText = &Text(node, "Needed", Fill({iconSide + 10, 0, 6, 0}), style);
   Picture(node, "Padlock", On(Anchor::topRight, {-6, 12}, {44, 44}), "icons/lock");
@@ -49,7 +49,7 @@ ExpertItemPanel& BuildEntry(Node& grid, const std::string& key) {
   entry.redDotObj = &card.dot;
   entry.setUpBtn = &BuildDutyButton<ExpertSetUpBtn>(card.node);
   entry.pricePanel = &BuildPrice(card.node);
-  entry.expertLockedPanel = &BuildLock(card.node, kStaffCardFoot, kSmall);
+  entry.expertLockedPanel = &BuildLock(card.node, kStaffCardFoot, Inked(kSmallestText));
   return entry;
 }
 
