@@ -62,3 +62,15 @@ std::shared_ptr<const Artwork> PictureLibrary::Find(const std::string& path) {
   if (reported_.insert(path).second) Log::Error("Missing picture: {}", path);
   return nullptr;
 }
+
+void PictureLibrary::Unload(std::string_view path) {
+  // The render device keeps pixels for as long as the very object that they were made from.
+  const auto found = pictures_.find(path);
+  if (found != pictures_.end()) found->second = std::make_shared<Artwork>(*found->second);
+}
+
+void PictureLibrary::UnloadUnused() {
+  for (const auto& [path, picture] : pictures_) {
+    if (picture.use_count() == 1) Unload(path);
+  }
+}

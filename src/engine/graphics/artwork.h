@@ -39,6 +39,11 @@ class PictureLibrary : public Singleton<PictureLibrary> {
   /// Null for a missing picture, which is logged the first time.
   std::shared_ptr<const Artwork> Find(const std::string& path);
 
+  /// Lets a picture's pixels go as soon as no sprite holds it. The next draw loads them again.
+  void Unload(std::string_view path);
+  /// The same for every picture that no sprite holds now.
+  void UnloadUnused();
+
  private:
   std::map<std::string, std::shared_ptr<const Artwork>, std::less<>> pictures_;
   std::set<std::string> reported_;

@@ -17,8 +17,11 @@ Affine View(Vec2 center, float pixelsPerUnit) {
 }  // namespace
 
 Camera* Camera::Main() {
-  const std::vector<Camera*>& cameras = RenderQueue::Instance().cameras;
-  return cameras.empty() ? nullptr : cameras.back();
+  const RenderQueue& queue = RenderQueue::Instance();
+  if (queue.offscreenCamera) return queue.offscreenCamera;
+  const auto last = std::find_if(queue.cameras.rbegin(), queue.cameras.rend(),
+                                 [](const Camera* camera) { return !camera->targetTexture; });
+  return last == queue.cameras.rend() ? nullptr : *last;
 }
 
 Affine Camera::MainWorldToScreen() {
@@ -42,6 +45,20 @@ Rect Camera::WorldRect() const {
   const Vec2 corner = ScreenToWorldPoint({0, 0});
   const Vec2 size = Screen::Size() / PixelsPerUnit();
   return {corner.x, corner.y, size.x, size.y};
+}
+
+void Camera::Render() {
+  if (!targetTexture || targetTexture->Empty()) return;
+  RenderQueue& queue = RenderQueue::Instance();
+  // For this one frame the texture is the screen, and this the main camera.
+  const Vec2 screenSize = Screen::Size();
+  const Rect safeArea = Screen::SafeArea();
+  Screen::SetSize(targetTexture->width, targetTexture->height);
+  queue.offscreenCamera = this;
+  *targetTexture = Screen::ReadPixels();
+  queue.offscreenCamera = nullptr;
+  Screen::SetSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+  Screen::SetSafeArea(safeArea);
 }
 
 void Camera::OnEnable() { RenderQueue::Instance().cameras.push_back(this); }

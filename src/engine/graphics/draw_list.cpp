@@ -46,6 +46,15 @@ void DrawList::Draw(const Sprite& sprite, const Affine& toScreen, const Rect& re
   }
 }
 
+void DrawList::DrawPart(const Sprite& sprite, const Rect& part, const Affine& toScreen,
+                        const Rect& rect, Color color) {
+  if (!sprite) return Fill(toScreen, rect, color);
+  if (part.width == 0 || part.height == 0) return;
+  if (const auto paint = PaintFor(sprite, toScreen, rect.Size() / part.Size(), color)) {
+    AddQuad(*paint, toScreen, rect, part);
+  }
+}
+
 void DrawList::DrawSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect,
                           Color color, float borderScale) {
   const Slice borders = sprite.Borders();

@@ -45,6 +45,10 @@ class DrawList {
   void Draw(const Sprite& sprite, const Affine& toScreen, Color color);
   /// The sprite stretched over `rect`.
   void Draw(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color);
+  /// A part of the sprite, in fractions from its bottom left, stretched over `rect`. Without a
+  /// sprite it is plain colour.
+  void DrawPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& rect,
+                Color color);
   /// Stretched over `rect` with its borders kept at `borderScale` times their size, or less where
   /// they would not fit.
   void DrawSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,

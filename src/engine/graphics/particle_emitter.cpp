@@ -31,11 +31,12 @@ void ParticleEmitter::Emit(int count) {
   const auto oneOf = [this](const auto& choices, auto otherwise) {
     return choices.empty() ? otherwise : choices[random_() % choices.size()];
   };
+  const Affine place = birthPlace ? birthPlace() : Affine{};
   for (int i = 0; i < count && particles_.size() < kMaxParticles; ++i) {
     const float angle = glm::radians(Pick(style.direction));
     particles_.push_back({
-        .position = style.area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})},
-        .velocity = Vec2(std::cos(angle), std::sin(angle)) * Pick(style.speed),
+        .position = place * (style.area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})}),
+        .velocity = place.Direction({std::cos(angle), std::sin(angle)}) * Pick(style.speed),
         .age = 0,
         .lifeSec = Pick(style.lifeSec),
         .size = Pick(style.size),
@@ -73,14 +74,22 @@ void ParticleEmitter::Draw(DrawList& list, const Affine& toScreen, Color tint) c
   for (const Particle& particle : particles_) {
     const Vec2 picture = particle.sprite.Size();
     if (picture.x <= 0 || particle.lifeSec <= 0) continue;
-    const float life = particle.age / particle.lifeSec;
-    const float scale = particle.size / std::max(picture.x, picture.y) *
-                        std::lerp(1.f, style.endScale, life) * std::min(life / kGrowShare, 1.f);
-    const float opacity = style.fadeShare > 0 ? std::min((1 - life) / style.fadeShare, 1.f) : 1;
+    const float scale = CurrentSize(particle) / std::max(picture.x, picture.y);
     list.Draw(particle.sprite,
               toScreen * Affine::Placement(particle.position, particle.rotation, Vec2(scale)),
-              particle.color * tint.WithAlpha(tint.a * opacity));
+              CurrentColor(particle) * tint);
   }
+}
+
+float ParticleEmitter::CurrentSize(const Particle& particle) const {
+  const float life = Clamp01(particle.age / particle.lifeSec);
+  return particle.size * std::lerp(1.f, style.endScale, life) * std::min(life / kGrowShare, 1.f);
+}
+
+Color ParticleEmitter::CurrentColor(const Particle& particle) const {
+  const float life = Clamp01(particle.age / particle.lifeSec);
+  const float opacity = style.fadeShare > 0 ? std::min((1 - life) / style.fadeShare, 1.f) : 1;
+  return particle.color.WithAlpha(particle.color.a * opacity);
 }
 
 float ParticleEmitter::Pick(ParticleStyle::Range range) {

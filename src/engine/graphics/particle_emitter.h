@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -76,8 +77,13 @@ class ParticleEmitter {
   bool IsAlive() const { return streaming_ || !particles_.empty(); }
   std::span<const Particle> Particles() const { return particles_; }
   void Draw(DrawList& list, const Affine& toScreen, Color tint) const;
+  // How a particle looks at its present age.
+  float CurrentSize(const Particle& particle) const;
+  Color CurrentColor(const Particle& particle) const;
 
   ParticleStyle style;
+  /// If set, it carries each newborn into the space that it is to live in.
+  std::function<Affine()> birthPlace;
 
  private:
   float Pick(ParticleStyle::Range range);

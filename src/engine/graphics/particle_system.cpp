@@ -27,5 +27,6 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-  if (IsPlaying()) emitter.Step(GameTime::Delta());
+  if (!stepsItself || !IsPlaying()) return;
+  emitter.Step(useUnscaledTime ? RealTime::Delta() : GameTime::Delta());
 }

@@ -24,6 +24,9 @@ class ParticleSystem : public Renderer {
   bool playOnEnable = false;
   /// False when something else draws the emitter.
   bool drawnInWorld = true;
+  /// False when something else steps it.
+  bool stepsItself = true;
+  bool useUnscaledTime = false;
 
  protected:
   void OnEnable() override;

@@ -21,6 +21,7 @@ void RenderQueue::DrawMembers(const SortingGroup* group, DrawList& list,
   const std::uint64_t serial = group ? group->Serial() : 0;
   const auto groupOf = [](const Entry& entry) { return entry.place.group; };
   for (const Entry& entry : std::ranges::equal_range(sorted_, serial, {}, groupOf)) {
+    if (offscreenCamera && entry.place.layer == SortingLayer::overlay) continue;
     entry.renderer->Draw(list, worldToScreen);
   }
 }

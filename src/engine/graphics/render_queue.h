@@ -27,6 +27,8 @@ class RenderQueue : public Singleton<RenderQueue> {
 
   /// In the order in which they were shown.
   std::vector<Camera*> cameras;
+  /// Set while a camera draws into its texture, which the overlay layer is no part of.
+  Camera* offscreenCamera = nullptr;
 
  private:
   /// Compared field by field, this is the drawing order.
