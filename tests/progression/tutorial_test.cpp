@@ -5,6 +5,7 @@
 #include "core/player/user_main_quest_loader.h"
 #include "core/player/user_match_game_loader.h"
 #include "core/save/save_loader.h"
+#include "core/text/text_loader.h"
 #include "engine/base/clocks.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
@@ -222,6 +223,22 @@ TEST_F(TutorialTest, ALineMustBeTypedFirstAndTheNextStepMayReuseItsOverlay) {
   Play("wait 3\ntap TutorialHole");
   EXPECT_EQ(taps, 1);
   EXPECT_TRUE(overlay.IsShown());
+}
+
+TEST_F(TutorialTest, EveryLineFitsItsBoxInEveryLanguage) {
+  constexpr int kMostLines = 20;
+  Play("start-settled");
+  TextLoader& texts = TextLoader::Instance();
+  Label& label = *TutorialOverlay<DialogueTutorialCanvas>().dialogueObj.back()->dialogueText;
+  for (const Language language : EnumValues<Language>()) {
+    texts.SetLanguage(language);
+    for (const Lesson& lesson : kLessons) {
+      for (int line = 1; line <= kMostLines; ++line) {
+        label.SetText(texts.GetText(fmt::format("t_{}_{}", lesson.type, line)));
+        EXPECT_FALSE(label.Overflows()) << label.Text();
+      }
+    }
+  }
 }
 
 TEST_F(TutorialTest, StepsWithoutTheirTargetsAreSkipped) {

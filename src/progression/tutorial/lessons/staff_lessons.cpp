@@ -5,6 +5,7 @@
 #include "characters/staff/employ_canvas.h"
 #include "characters/staff/employ_mgr.h"
 #include "characters/staff/expert_window.h"
+#include "characters/staff/staff_panels.h"
 #include "characters/staff/waiter_draw.h"
 #include "progression/tutorial/lessons/lesson_script.h"
 #include "progression/tutorial/lessons/lessons.h"
@@ -66,8 +67,8 @@ void WriteDraw(Node& mgr) {
   lesson.WaitForWindow();
   lesson.Tap(lesson.Find(screen, "DrawBtn"), Hazel(4), LineBox::top);
   lesson.Wait(2);
-  lesson.Tap(lesson.Find(staff.pickedEmployeeCanvas->GetNode(), "Window/CloseBtn"), Hazel(5),
-             LineBox::bottom);
+  lesson.Explain(staff.pickedEmployeeCanvas->portrait->GetNode(), {Hazel(5)});
+  Close(lesson, *staff.pickedEmployeeCanvas);
   Close(lesson, *staff.employCanvas);
   lesson.WaitForWindow();
   lesson.Say({Grandma(6)});

@@ -40,9 +40,10 @@ void TutorialHighlight::Place() {
   const Vec2 size = size_ == Vec2(0) ? rect.Size() : size_;
   if (touchImg) touchImg->RectTr().SetSize(size + 2 * margin).GetNode().SetPosition(middle);
 
-  const Vec2 below = middle - Vec2(0, size.y * kFingertipOffset);
-  const bool fromAbove = fromAbove_ || below.y < pointerLength;
+  // Without a frame, only the fingertip says which of two neighbours is meant.
+  const Vec2 aside{0, touchImg ? size.y * kFingertipOffset : 0};
+  const bool fromAbove = fromAbove_ || (middle - aside).y < pointerLength;
   const bool fromLeft = middle.x > Screen::Size().x - pointerLength;
-  pointerRectTr->SetPosition(fromAbove ? middle : below)
+  pointerRectTr->SetPosition(fromAbove ? middle + aside : middle - aside)
       .SetScale({fromLeft ? -1 : 1, fromAbove ? -1 : 1});
 }
