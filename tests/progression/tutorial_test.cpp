@@ -38,11 +38,11 @@ struct Lesson {
 const Lesson kLessons[] = {
     {TutorialType::start_game, 0, 180},
     {TutorialType::purchase_recipe, 2, 0, true},
-    {TutorialType::rude, 5, 0, false, R"("key":"rude_skunk","own":true)"},
+    {TutorialType::rude, 5, 0, false, R"("key":"rude_skunk","visitCount":1,"own":true)"},
     {TutorialType::open_employ, 7, 600, true},
     {TutorialType::expert, 8},
     {TutorialType::employee, 9, 0, true},
-    {TutorialType::special_gold, 11, 0, false, R"("key":"special_goose","own":true)"},
+    {TutorialType::special_gold, 11, 0, false, R"("key":"special_goose","visitCount":1,"own":true)"},
     {TutorialType::open_shop, 12},
     {TutorialType::match_game_fruit, 13},
 };
@@ -68,9 +68,11 @@ class TutorialTest : public GameTest {
     Options().developer = true;
     Restart();
     platform::Preferences::Instance().DeleteAll();
+    platform::Preferences::Instance().Flush();
     Restart();
     if (lesson.quest == 0) {
       Play("start");
+      ASSERT_TRUE(IsTutorialing(lesson.type));
       return;
     }
     Play(fmt::format(R"(set tc_umqs text [{{"key":"quest_{:02}","count":0,"clear":false}}])",
@@ -121,11 +123,7 @@ void ExpectReadable() {
     const Label& label = *line->Get<Label>();
     EXPECT_NE(label.Text(), "");
     EXPECT_FALSE(label.Overflows()) << label.Text();
-    // One who is introduced walks where it likes.
-    if (holes.empty() || IsTutorialing(TutorialType::rude) ||
-        IsTutorialing(TutorialType::special_gold)) {
-      continue;
-    }
+    if (holes.empty()) continue;
     EXPECT_FALSE(ScreenRectOf(*line).Overlaps(ScreenRectOf(*holes.front()))) << label.Text();
   }
   for (const Node* hole : holes) {

@@ -18,9 +18,7 @@ TouchStep& MeetVisitor(LessonScript& lesson) {
   const TutorialTarget visitor = [&steps = lesson.Steps()] {
     return steps.FindInChildren<TouchStep>()->FindVisitor();
   };
-  // A step for each line, so that the box keeps out of the way of one who walks about.
-  lesson.Introduce(visitor, {Grandma(2)});
-  lesson.Introduce(visitor, {Grandma(3)});
+  lesson.Introduce(visitor, {Grandma(2), Grandma(3)});
   return lesson.Add<TouchStep>();
 }
 
@@ -36,10 +34,8 @@ void WriteGoose(Node& mgr) {
   LessonScript lesson(mgr, TutorialType::special_gold);
   const std::string goose = "special_goose";
   lesson.Add<InviteSpecialCustomerTutorialStep>().key = goose;
+  // Her parting offer opens as she turns to go, so nothing is said after it.
   MeetVisitor<TouchSpecialCustomerTutorialStep>(lesson).key = goose;
-  // Long enough that the last of the tickling does not tap the line away.
-  lesson.Wait(1);
-  lesson.Say({Hazel(4)});
 }
 
 }  // namespace

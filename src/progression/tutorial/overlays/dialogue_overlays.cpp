@@ -38,12 +38,29 @@ void TypingTutorialCanvas::StartLines(TutorialLines lines, bool inTopBox, Action
   lines_ = std::move(lines);
   endCallback = std::move(callback);
   idx = 0;
-  box_ = dialogueObj[inTopBox ? 0 : 1];
+  UseBox(inTopBox);
+  ActiveCanvas(true);
+  ShowLine();
+}
+
+void TypingTutorialCanvas::UseBox(bool top) {
+  box_ = dialogueObj[top ? 0 : 1];
   for (TutorialDialogueBox* box : dialogueObj) {
     if (box) box->SetActive(box == box_);
   }
-  ActiveCanvas(true);
-  ShowLine();
+}
+
+void TypingTutorialCanvas::KeepClearOf(const Rect& area) {
+  const auto covers = [&area](const TutorialDialogueBox* box) {
+    return ScreenRectOf(box->GetNode()).Overlaps(area);
+  };
+  if (!covers(box_) || std::ranges::all_of(dialogueObj, covers)) return;
+
+  const int typed = box_->dialogueText->VisibleCharacters();
+  UseBox(box_ != dialogueObj[0]);
+  box_->SetLine(lines_[idx]);
+  box_->dialogueText->SetVisibleCharacters(typed);
+  AllowNext(nextBtn->IsInteractable());
 }
 
 void TypingTutorialCanvas::ShowLine() {
@@ -55,9 +72,8 @@ void TypingTutorialCanvas::ShowLine() {
 }
 
 Routine TypingTutorialCanvas::TypeLine() {
-  Label& label = *box_->dialogueText;
-  for (int typed = 0; typed < label.CharacterCount(); ++typed) {
-    label.SetVisibleCharacters(typed + 1);
+  for (int typed = 0; typed < box_->dialogueText->CharacterCount(); ++typed) {
+    box_->dialogueText->SetVisibleCharacters(typed + 1);
     co_await NextFrame();
   }
   if (WaitsAfterLine()) {
@@ -97,6 +113,10 @@ void DialogueWithFocusTutorialCanvas::StartDialogue(Action callback) {
   highlight->SetShape(data.maskSprite, 1);
   highlight->Show(data.targetRectTr, data.size, false);
   StartLines(data.tutorialDialogueDatas, IsLowOnScreen(data.targetRectTr), std::move(callback));
+}
+
+void DialogueWithFocusTutorialCanvas::Update() {
+  KeepClearOf(ScreenRectOf(highlight->touchImg->GetNode()));
 }
 
 void DialogueWithPointerTutorialCanvas::StartDialogue(Action callback) {

@@ -46,10 +46,13 @@ class TypingTutorialCanvas : public TutorialCanvas {
   virtual bool WaitsAfterLine() const { return true; }
   virtual void OnLinesOver() { Finish(); }
   void Finish();
+  /// Takes the present line to the other box if its own lies over that part of the screen.
+  void KeepClearOf(const Rect& area);
   /// Whether the upper box is the one that leaves this target in view.
   static bool IsLowOnScreen(const TutorialTarget& target);
 
  private:
+  void UseBox(bool top);
   void ShowLine();
   Routine TypeLine();
   void AllowNext(bool allow);
@@ -83,6 +86,10 @@ class DialogueWithFocusTutorialCanvas : public TypingTutorialCanvas {
 
   TutorialDialogueWithFocusData data;
   TutorialHighlight* highlight = nullptr;
+
+ private:
+  /// The thing may be a visitor who walks about.
+  void Update() override;
 };
 
 /// Talks about one thing, and points at it.
