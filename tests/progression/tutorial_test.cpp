@@ -20,7 +20,9 @@
 #include "progression/tutorial/overlays/dialogue_overlays.h"
 #include "progression/tutorial/steps/step_overlays.h"
 #include "progression/tutorial/steps/touch_steps.h"
+#include "progression/tutorial/steps/wait_steps.h"
 #include "support/game_test.h"
+#include "world/areas/area_mgr.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ const Lesson kLessons[] = {
     {TutorialType::open_employ, 7, 600, true},
     {TutorialType::expert, 8},
     {TutorialType::employee, 9, 0, true},
-    {TutorialType::special_gold, 11, 0, false, R"("key":"special_goose","visitCount":1,"own":true)"},
+    {TutorialType::special_gold, 11, 0, false, R"("key":"special_goose","visitCount":0,"own":true)"},
     {TutorialType::open_shop, 12},
     {TutorialType::match_game_fruit, 13},
 };
@@ -263,6 +265,20 @@ TEST_F(TutorialTest, AnExpertOffDutyIsNotFired) {
   ExpertMgr::Instance()->Release("expert_rooster");
   Finish();
   EXPECT_EQ(CountLogged("the expert is not on duty"), 1);
+}
+
+TEST_F(TutorialTest, ALessonEarnedDuringTheGoosesWaitsForHerOffer) {
+  Begin(LessonOf(TutorialType::special_gold));
+  FollowTo(OrderOf<TouchSpecialCustomerTutorialStep>());
+  Play("unset tc_st_open_shop\nset shop bool true");
+  RefreshArea();
+  TutorialMgr::Instance()->StartTutorial(TutorialType::open_shop, nullptr);
+  Finish();
+  Play("wait 5");
+  EXPECT_FALSE(IsTutorialing());
+
+  Play("tap NoBtn\nwait 0.1");
+  EXPECT_TRUE(IsTutorialing(TutorialType::open_shop));
 }
 
 TEST_F(TutorialTest, ANewLevelWaitsUntilTheLessonIsOver) {

@@ -1,6 +1,9 @@
 #include "progression/tutorial/tutorial_mgr.h"
 
+#include "core/hud/main_ui.h"
 #include "core/player/user.h"
+#include "core/popups/popup_mgr.h"
+#include "world/areas/area_mgr.h"
 #include "core/save/save_loader.h"
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial.h"
@@ -8,6 +11,20 @@
 #include "services/analytics/analytics.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_mgr.h"
+
+namespace {
+
+/// A visitor's lesson leaves the player free to go anywhere, and may end in an offer. The next
+/// lesson's targets would be covered, or not there at all.
+bool IsPlayerBusy() {
+  const PopupMgr* popups = PopupMgr::Instance();
+  if (!popups) return false;
+  return popups->GetBasePopupCanvas(PopupType::suggest_ad)->IsShown() ||
+         MainUIMgr::Instance()->CheckOpenPopUp() ||
+         AreaMgr::Instance()->curAreaType == AreaType::match_game;
+}
+
+}  // namespace
 
 void TutorialMgr::Awake() {
   tutorials = GetNode().FindAllInChildren<Tutorial>();
@@ -62,7 +79,15 @@ void TutorialMgr::FinishTutorial() {
   RefreshBenefits();
   endCallback.Take()();
 
+  StartRoutine(StartWaiting());
+}
+
+Routine TutorialMgr::StartWaiting() {
   while (!isTutorialing && !waiting_.empty()) {
+    if (IsPlayerBusy()) {
+      co_await NextFrame();
+      continue;
+    }
     Request next = std::move(waiting_.front());
     waiting_.pop_front();
     StartTutorial(next.type, std::move(next.callback));

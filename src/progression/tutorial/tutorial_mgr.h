@@ -39,6 +39,7 @@ class TutorialMgr : public SceneSingleton<TutorialMgr> {
   void Awake() override;
   Tutorial* FindUnfinished(TutorialType type) const;
   void Begin(Tutorial& tutorial, Action callback);
+  Routine StartWaiting();
 
   /// The `Tutorial`s below this node.
   std::vector<Tutorial*> tutorials;

@@ -28,7 +28,8 @@ const TouchVisitorTutorialStep* RunningVisitorStep() {
 const Habit kFollowTutorial("follow the tutorial", Priority::tutorial, [](Player& player) {
   if (!IsTutorialing()) return false;
   // No overlay is up while a visitor is to be tapped, so a window may have to be closed first.
-  return TapTutorial(player) || !RunningVisitorStep();
+  if (!TapTutorial(player) && RunningVisitorStep()) player.Tap("CloseBtn");
+  return true;
 });
 
 bool IsAsking() {
