@@ -44,7 +44,8 @@ const Lesson kLessons[] = {
     {TutorialType::open_employ, 7, 600, true},
     {TutorialType::expert, 8},
     {TutorialType::employee, 9, 0, true},
-    {TutorialType::special_gold, 11, 0, false, R"("key":"special_goose","visitCount":0,"own":true)"},
+    {TutorialType::special_gold, 11, 0, false,
+     R"("key":"special_goose","visitCount":0,"own":true)"},
     {TutorialType::open_shop, 12},
     {TutorialType::match_game_fruit, 13},
 };
@@ -274,7 +275,7 @@ TEST_F(TutorialTest, ALessonEarnedDuringTheGoosesWaitsForHerOffer) {
   RefreshArea();
   TutorialMgr::Instance()->StartTutorial(TutorialType::open_shop, nullptr);
   Finish();
-  Play("wait 5");
+  Play("until-tappable NoBtn 15\nwait 10\nexpect-key tc_st_open_shop absent");
   EXPECT_FALSE(IsTutorialing());
 
   Play("tap NoBtn\nwait 0.1");

@@ -1,14 +1,16 @@
 #include "progression/tutorial/tutorial_mgr.h"
 
+#include "characters/special/special_customer.h"
+#include "characters/special/special_customer_mgr.h"
 #include "core/hud/main_ui.h"
 #include "core/player/user.h"
 #include "core/popups/popup_mgr.h"
-#include "world/areas/area_mgr.h"
 #include "core/save/save_loader.h"
 #include "engine/scene/node.h"
 #include "progression/tutorial/tutorial.h"
 #include "progression/tutorial/tutorial_canvas.h"
 #include "services/analytics/analytics.h"
+#include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/facilities/facility_mgr.h"
 
@@ -19,7 +21,9 @@ namespace {
 bool IsPlayerBusy() {
   const PopupMgr* popups = PopupMgr::Instance();
   if (!popups) return false;
-  return popups->GetBasePopupCanvas(PopupType::suggest_ad)->IsShown() ||
+  const bool offerIsComing = std::ranges::any_of(
+      SpecialCustomerMgr::Instance()->curSpecialCustomers, &SpecialCustomer::isleaving);
+  return offerIsComing || popups->GetBasePopupCanvas(PopupType::suggest_ad)->IsShown() ||
          MainUIMgr::Instance()->CheckOpenPopUp() ||
          AreaMgr::Instance()->curAreaType == AreaType::match_game;
 }

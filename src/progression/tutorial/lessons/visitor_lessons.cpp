@@ -34,7 +34,7 @@ void WriteGoose(Node& mgr) {
   LessonScript lesson(mgr, TutorialType::special_gold);
   const std::string goose = "special_goose";
   lesson.Add<InviteSpecialCustomerTutorialStep>().key = goose;
-  // Her parting offer opens as she turns to go, so nothing is said after it.
+  // Her parting offer opens as she goes out, so nothing is said after it.
   MeetVisitor<TouchSpecialCustomerTutorialStep>(lesson).key = goose;
 }
 
