@@ -5,7 +5,6 @@
 namespace kit {
 namespace {
 
-constexpr float kSmallestTarget = 96;
 /// A face's lower edge is its thickness, so what is on it sits a little high.
 constexpr Padding kOnFace{18, 4, 18, 14};
 

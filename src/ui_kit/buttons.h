@@ -10,6 +10,9 @@
 
 namespace kit {
 
+/// A smaller button takes taps around itself, up to this size.
+inline constexpr float kSmallestTarget = 96;
+
 /// Green confirms, grey declines, yellow invites, blue watches an ad.
 enum class Tone { green, yellow, red, blue, lilac, grey, cream };
 

@@ -93,6 +93,7 @@ void TextLoader::LoadLanguage() {
 
 std::string TextLoader::GetText(const std::string& key) const {
   const TextData* row = GetTextData(key);
+  if (!row && !key.empty()) Log::Error("{} has no row \"{}\"", kTablePath, key);
   return row ? ReplaceAll(row->In(curLanguage), "\\n", "\n") : "";
 }
 
