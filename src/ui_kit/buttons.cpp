@@ -8,23 +8,23 @@ namespace {
 /// A face's lower edge is its thickness, so what is on it sits a little high.
 constexpr Padding kOnFace{18, 4, 18, 14};
 
-class Affordability : public Component {
+/// Swaps a face for another while a condition holds.
+class OtherFace : public Component {
  public:
-  Affordability(Image& face, std::function<bool()> affordable)
-      : face_(face), normal_(face.GetSprite()), affordable_(std::move(affordable)) {}
+  OtherFace(Image& face, Tone other, std::function<bool()> condition)
+      : face_(face), normal_(face.GetSprite()), other_(other), condition_(std::move(condition)) {}
 
  private:
   void LateUpdate() override {
-    const bool affordable = affordable_();
-    if (std::exchange(shown_, affordable) != affordable) {
-      face_.SetSprite(affordable ? normal_ : Face(Tone::grey));
-    }
+    const bool holds = condition_();
+    if (std::exchange(held_, holds) != holds) face_.SetSprite(holds ? Face(other_) : normal_);
   }
 
   Image& face_;
   Sprite normal_;
-  std::function<bool()> affordable_;
-  bool shown_ = true;
+  Tone other_;
+  std::function<bool()> condition_;
+  bool held_ = false;
 };
 
 Button& AddButton(Node& node, const Spot& spot) {
@@ -66,12 +66,17 @@ Btn PriceButton(Node& parent, std::string name, const Spot& spot, Tone tone, Spr
 
 Btn TileButton(Node& parent, std::string name, const Spot& spot, Sprite icon, std::string key) {
   Node& node = Box(parent, std::move(name), spot);
-  Image& picture = Picture(node, "Icon", Fill({14, 10, 14, key.empty() ? 20.0f : 32.0f}), icon);
-  TextStyle style = kCaption;
+  Image& picture = Picture(node, "Icon", Fill({14, 10, 14, 52}), std::move(icon));
+  TextStyle style = kSmall;
   style.wrap = false;
   return {node, AddButton(node, spot), node.Add<Image>(Face(Tone::cream)),
-          Caption(node, "Text", Dock(Edge::bottom, 48, {-10, -8}), std::move(key), style),
-          &picture};
+          Caption(node, "Text", Dock(Edge::bottom, 40, {7, 17}), std::move(key), style), &picture};
+}
+
+Btn IconTile(Node& parent, std::string name, const Spot& spot, Sprite icon) {
+  const Btn tile = TileButton(parent, std::move(name), spot, std::move(icon));
+  tile.icon->RectTr().Fill({14, 10, 14, 20});
+  return tile;
 }
 
 Button& PictureButton(Node& parent, std::string name, const Spot& spot, Sprite picture) {
@@ -91,8 +96,19 @@ Button& TapArea(Node& parent, std::string name, const Spot& spot) {
   return Box(parent, std::move(name), spot).Add<Button>().Plain();
 }
 
+void ToneWhile(const Btn& button, Tone tone, std::function<bool()> condition) {
+  button.node.Add<OtherFace>(button.face, tone, std::move(condition));
+}
+
 void GreyUnless(const Btn& button, std::function<bool()> affordable) {
-  button.node.Add<Affordability>(button.face, std::move(affordable));
+  ToneWhile(button, Tone::grey, std::not_fn(std::move(affordable)));
+}
+
+Label& Tag(Node& button, std::string key) {
+  Node& pill = Picture(button, "Tag", On(Anchor::top, {0, 6}, {0, 44}), "ui/pill").GetNode();
+  pill.Add<HorizontalLayout>(0, Anchor::center).SetPadding({18, 0});
+  pill.Add<SizeFitter>(Fit::width);
+  return Translate(Word(pill, "Text", 40, Inked(kSmallestText)), std::move(key));
 }
 
 Tab TabButton(Node& row, std::string name, std::string key) {

@@ -43,8 +43,11 @@ Btn TextButton(Node& parent, std::string name, const Spot& spot, Tone tone, std:
 /// An icon beside a label: a price, or "watch an ad".
 Btn PriceButton(Node& parent, std::string name, const Spot& spot, Tone tone, Sprite icon = {},
                 std::string key = {});
-/// A cream tile with an icon, and a caption across its foot, as on the HUD.
+/// A cream tile with an icon over one short word, as on the HUD. Without a key, code fills the
+/// label.
 Btn TileButton(Node& parent, std::string name, const Spot& spot, Sprite icon, std::string key = {});
+/// The same with no room for a word.
+Btn IconTile(Node& parent, std::string name, const Spot& spot, Sprite icon);
 /// Nothing but its picture.
 Button& PictureButton(Node& parent, std::string name, const Spot& spot, Sprite picture);
 /// Points left for `Edge::left`, and so on.
@@ -52,8 +55,13 @@ Button& ArrowButton(Node& parent, std::string name, const Spot& spot, Edge towar
 /// An invisible area that takes taps.
 Button& TapArea(Node& parent, std::string name, const Spot& spot = Fill());
 
+/// Gives a button's face another tone whenever it is shown and `condition` holds.
+void ToneWhile(const Btn& button, Tone tone, std::function<bool()> condition);
 /// Greys a button's face, leaving it tappable, whenever it is shown and `affordable` is false.
 void GreyUnless(const Btn& button, std::function<bool()> affordable);
+
+/// A little pill on a button's top edge that says what its price buys.
+Label& Tag(Node& button, std::string key = {});
 
 struct Tab {
   Node& node;

@@ -56,6 +56,13 @@ inline constexpr TextStyle kTitle = Outlined(54);
 inline constexpr TextStyle kOnButton = Outlined(44);
 inline constexpr TextStyle kCaption = Outlined(30);
 
+/// For "now>next" on an inset. The next value is butter yellow, which sand would swallow.
+inline constexpr TextStyle kNowAndNext = [] {
+  TextStyle style = Right(Outlined(44));
+  style.outlineWidth = 4;
+  return style;
+}();
+
 /// The overlay canvases, back to front. Within a layer, what was built later is in front.
 enum class Layer {
   area,

@@ -2,6 +2,7 @@
 
 #include "core/text/text_translate.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
 #include "ui_kit/motion.h"
 
 namespace kit {
@@ -10,6 +11,10 @@ namespace {
 constexpr float kStackPadding = 24;
 /// Keeps the outlines of a list's first and last rows clear of its mask.
 constexpr float kListPadding = 8;
+
+/// Of the scenic pictures: their height, and the strip at their foot on which nothing stands.
+constexpr float kSceneryHeight = 590;
+constexpr float kBareGround = 20;
 
 Node& Ground(Node& parent, std::string name, const Spot& spot, Sprite sprite,
              Color color = Color::White()) {
@@ -91,6 +96,22 @@ Node& Bubble(Node& parent, std::string name, const Spot& spot) {
   Floating(
       Picture(bubble, "Tail", On(Anchor::bottom, {0, -10}, {48, 36}), "ui/bubble_tail").GetNode());
   return bubble;
+}
+
+Banner Scenery(Node& parent, const Spot& spot, Sprite picture) {
+  Node& frame = Box(parent, "Banner", spot);
+  Node& crop = Box(frame, "Crop", Fill(6));
+  crop.Add<Mask>();
+  Image& scene = Picture(crop, "Scene", Fill(), std::move(picture));
+  scene.fit = ImageFit::cover;
+  Picture(frame, "Outline", Fill(), "ui/frame");
+  return {frame, scene};
+}
+
+Banner GroundScenery(Node& parent, const Spot& spot, Sprite picture) {
+  const Banner banner = Scenery(parent, spot, std::move(picture));
+  banner.picture.RectTr().Dock(Edge::bottom, kSceneryHeight, {0, -kBareGround});
+  return banner;
 }
 
 Bar ProgressBar(Node& parent, std::string name, const Spot& spot, Color color) {

@@ -46,6 +46,17 @@ Node& Pill(Node& parent, std::string name, const Spot& spot);
 /// A white speech bubble with its tail below.
 Node& Bubble(Node& parent, std::string name, const Spot& spot);
 
+struct Banner {
+  /// Put things here to have them over the picture.
+  Node& frame;
+  Image& picture;
+};
+/// The middle of a scenic picture, cropped to its spot and outlined.
+Banner Scenery(Node& parent, const Spot& spot, Sprite picture = {});
+/// The same for a wide strip, about 270 high, that shows the ground and what stands at its two
+/// ends.
+Banner GroundScenery(Node& parent, const Spot& spot, Sprite picture = {});
+
 struct Bar {
   Node& node;
   /// Drive it with SetFillAmount.

@@ -5,8 +5,8 @@
 #include "core/text/text_loader.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/text_layout.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/geometry.h"
 #include "ui_kit/buttons.h"
 
@@ -35,7 +35,8 @@ bool IsBackdrop(const Canvas::Item& item) {
 /// Where the lines lie in the label's rectangle.
 Rect LettersIn(const Rect& box, const TextStyle& style, Vec2 size) {
   const Vec2 spare = box.Size() - size;
-  const Vec2 corner = box.Min() + spare * Vec2(LeftShare(style.align), 1 - TopShare(style.verticalAlign));
+  const Vec2 corner =
+      box.Min() + spare * Vec2(LeftShare(style.align), 1 - TopShare(style.verticalAlign));
   return Rect::FromCorners(corner, corner + size);
 }
 
@@ -58,7 +59,8 @@ class Proofreader {
   void ReadDownToBackdrop() {
     for (Canvas* canvas : EventSystem::Instance().CanvasesFrontToBack()) {
       // What stands in the world moves with it, also off the screen and under the HUD.
-      fixed_ = canvas->Kind() != CanvasKind::world;
+      fixed_ =
+          canvas->Kind() != CanvasKind::world && canvas->GetNode().Name() != "WealthTextCanvas";
       for (const Canvas::Item& item : canvas->PlaceItems() | std::views::reverse) {
         if (!item.rectTr || item.tint.a <= 0) continue;
         if (IsBackdrop(item)) return;
@@ -73,7 +75,8 @@ class Proofreader {
     if (!label.IsEnabled() || label.color.a <= 0) return;
     const std::string& text = label.Text();
     if (text.empty()) {
-      if (item.node->Name() == "Title" || item.node->Name() == "Name") Report(*item.node, "is empty");
+      if (item.node->Name() == "Title" || item.node->Name() == "Name")
+        Report(*item.node, "is empty");
       return;
     }
     const auto layout = TextLayout::Make(text, label.Style(), glm::round(item.rect.Size()));

@@ -113,7 +113,7 @@ PickedEmployeeCanvas& BuildDrawResult(Node& scene) {
   const Btn again = PriceButton(buttons, "OneMoreBtn", kButtonSize, Tone::green, "icons/crystal")
                         .Calls(canvas, &PickedEmployeeCanvas::OnClickedOneMore);
   again.label.SetText(price.value);
-  Caption(again.node, "Tag", On(Anchor::top, {0, 2}, {340, 48}), "word_draw_again", kCaption);
+  Tag(again.node, "word_draw_again");
   GreyUnless(again, [price] { return price.CanPay(); });
   return canvas;
 }

@@ -8,12 +8,6 @@ using namespace kit;
 
 namespace {
 
-/// Lies across the top edge of a button, and says what its price buys.
-Label& BuildTag(Node& button, std::string key = {}) {
-  return Caption(button, "Tag", On(Anchor::top, {0, 2}, {240, 44}), std::move(key),
-                 Outlined(kSmallestText));
-}
-
 ExpertPricePanel& BuildPrice(Node& card) {
   Image& face = Picture(card, "Price", kStaffCardFoot, Face(Tone::yellow));
   auto& panel = face.GetNode().Add<ExpertPricePanel>();
@@ -23,9 +17,9 @@ ExpertPricePanel& BuildPrice(Node& card) {
   panel.eventBgSprite = Face(Tone::lilac);
   panel.currencyImg = &Picture(amount, "Icon", Square(46));
   panel.priceText = &Word(amount, "Value", 60, Outlined(32), 228);
-  const Spot corner = On(Anchor::topLeft, {10, -4}, {56, 56});
+  const Spot corner = On(Anchor::topLeft, {6, -10}, {52, 52});
   panel.eventObj = &Picture(face.GetNode(), "Gift", corner, "icons/daily_reward").GetNode();
-  panel.subPanelText = &BuildTag(face.GetNode());
+  panel.subPanelText = &Tag(face.GetNode());
   return panel;
 }
 
@@ -35,7 +29,7 @@ ExpertLockedPanel& BuildLock(Node& parent, const Spot& spot, const TextStyle& st
   const float iconSide = style.size * 1.35f;
   panel.unlockImg = &Picture(node, "Icon", At(Anchor::left, {8, 0}, Vec2(iconSide)));
   panel.unlockValueText = &Text(node, "Needed", Fill({iconSide + 10, 0, 6, 0}), style);
-  Picture(node, "Padlock", On(Anchor::topRight, {-6, 12}, {44, 44}), "icons/lock");
+  Picture(node, "Padlock", On(Anchor::topRight, {-8, -2}, {44, 44}), "icons/lock");
   return panel;
 }
 
@@ -58,7 +52,7 @@ ExpertPurchaseBtn& BuildHireButton(Node& body) {
   auto& hire = look.node.Add<ExpertPurchaseBtn>();
   GreyUnless(look.Calls(hire, &ExpertPurchaseBtn::OnClickedBtn),
              [&hire] { return hire.IsAffordable(); });
-  BuildTag(look.node, "word_employ");
+  Tag(look.node, "word_employ");
   hire.btn = &look.button;
   hire.currencyImg = look.icon;
   hire.priceText = &look.label;
@@ -70,7 +64,7 @@ ExpertSkillfulStatePanel& BuildSkillPoints(Node& body) {
   auto& panel = BuildLevelPanel<ExpertSkillfulStatePanel>(body);
   const Btn look =
       PriceButton(panel.GetNode(), "LvUpBtn", kStaffLvUpSpot, Tone::green, "icons/gold");
-  BuildTag(look.node, "word_train_staff");
+  Tag(look.node, "word_train_staff");
   panel.lvUpBtn = &look.node.Add<ExpertLvUpBtn>();
   panel.lvUpBtn->valueText = &look.label;
   DressLvUpButton(*panel.lvUpBtn, look);

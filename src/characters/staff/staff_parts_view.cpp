@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCardSize{288, 440};
+constexpr Vec2 kCardSize{288, 466};
 constexpr float kLevelWidth = 440;
 constexpr Color kUnknownTint{0.2f, 0.2f, 0.2f, 1};
 
@@ -60,8 +60,7 @@ std::vector<EffectDetailPanel*> BuildDetailLines(Node& body, int count) {
     const Stat line = StatLine(stack, "Line", Size(kDialogWidth - 64, 56));
     auto& panel = line.node.Add<EffectDetailPanel>();
     panel.titleText = &line.title;
-    // The next level's value is butter yellow, which needs the outline.
-    panel.contentsText = &line.value.SetStyle(Right(Outlined(38)));
+    panel.contentsText = &line.value.SetStyle(kNowAndNext);
     panels.push_back(&panel);
   }
   return panels;

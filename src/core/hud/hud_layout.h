@@ -8,6 +8,8 @@ namespace hud {
 
 inline constexpr Vec2 kTile{148, 156};
 inline constexpr Vec2 kSmallTile{116, 122};
+/// For what has a count or a time under its icon.
+inline constexpr Vec2 kStatusTile{124, 136};
 
 // The first row is the currency bar.
 inline const kit::Spot kFollowCounter = kit::At(Anchor::topLeft, {44, -36}, {270, 72});
@@ -21,8 +23,8 @@ inline const kit::Spot kAdTicket = kit::At(Anchor::topRight, {-148, -134}, kSmal
 inline const kit::Spot kQuests = kit::At(Anchor::topRight, {-16, -134}, kSmallTile);
 
 // Columns for buttons that come and go. Boosters are on the left, and the rest on the right.
-inline const kit::Spot kBoosterColumn = kit::At(Anchor::topLeft, {16, -262}, {116, 600});
-inline const kit::Spot kOfferColumn = kit::At(Anchor::topRight, {-16, -276}, {116, 600});
+inline const kit::Spot kBoosterColumn = kit::At(Anchor::topLeft, {12, -262}, {kStatusTile.x, 600});
+inline const kit::Spot kOfferColumn = kit::At(Anchor::topRight, {-12, -276}, {kStatusTile.x, 600});
 /// Passing news between them: a rude customer's arrival, an expert's skill.
 inline constexpr float kNewsWidth = 780;
 inline const kit::Spot kNewsColumn = kit::At(Anchor::top, {0, -262}, {kNewsWidth, 600});
@@ -38,14 +40,14 @@ inline const kit::Spot kStaff = kit::At(Anchor::bottomRight, {-20, 36}, kTile);
 
 // Above it. The garden lies to the left of the bakery and the showcase to the right, so each way
 // back takes the opposite spot.
-inline const kit::Spot kGoLeft = kit::At(Anchor::bottomLeft, {20, 212}, {132, 138});
-inline const kit::Spot kGoRight = kit::At(Anchor::bottomRight, {-20, 212}, {132, 138});
-inline const kit::Spot kAdInvite = kit::At(Anchor::bottom, {0, 210}, {250, 96});
+inline const kit::Spot kGoLeft = kit::At(Anchor::bottomLeft, {20, 212}, kTile);
+inline const kit::Spot kGoRight = kit::At(Anchor::bottomRight, {-20, 212}, kTile);
+inline const kit::Spot kAdInvite = kit::At(Anchor::bottom, {0, 210}, {330, 96});
 
-inline const kit::Spot kDeveloper = kit::At(Anchor::topRight, {-280, -140}, {96, 100});
+inline const kit::Spot kDeveloper = kit::At(Anchor::topRight, {-304, -140}, {96, 100});
 
 // The puzzle hides all of the above.
-inline const kit::Spot kPuzzleLeave = kit::At(Anchor::topLeft, {24, -36}, {132, 138});
-inline const kit::Spot kPuzzleInventory = kit::At(Anchor::topRight, {-24, -36}, {132, 138});
+inline const kit::Spot kPuzzleLeave = kit::At(Anchor::topLeft, {24, -36}, kTile);
+inline const kit::Spot kPuzzleInventory = kit::At(Anchor::topRight, {-24, -36}, kTile);
 
 }  // namespace hud

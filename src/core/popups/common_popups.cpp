@@ -97,8 +97,8 @@ void PurchasePopupCanvas::Ask(Text name, const Sprite& thum, const PriceData& pr
 
 void PurchasePopupCanvas::SetBtnInfoText(const PriceData& price) {
   if (price.currency == Currency::ad_count) return;
-  const bool watches = price.currency == Currency::ad || price.currency == Currency::ad_cool_time;
-  btnInfoText->SetText(Localized(watches ? "word_watch_ad" : "word_purchase"));
+  asksForAd = price.currency == Currency::ad || price.currency == Currency::ad_cool_time;
+  btnInfoText->SetText(Localized(asksForAd ? "word_watch_ad" : "word_purchase"));
 }
 
 void PurchasePopupCanvas::Close(CallbackResult result) {

@@ -72,6 +72,7 @@ class PurchasePopupCanvas : public BasePopupCanvas {
   PurchasePopupPricePanel* pricePanel = nullptr;
   Label* btnInfoText = nullptr;
   Button* yesBtn = nullptr;
+  bool asksForAd = false;
 
  private:
   void Ask(Text name, const Sprite& thum, const PriceData& price, const Rect& placing,

@@ -79,6 +79,7 @@ void BuildPurchase(Node& scene) {
       .Calls(popup, &PurchasePopupCanvas::OnClickedNo);
   const Btn yes = TextButton(buttons, "YesBtn", kButtonSize, Tone::green)
                       .Calls(popup, &PurchasePopupCanvas::OnClickedYes);
+  ToneWhile(yes, Tone::blue, [&popup] { return popup.asksForAd; });
   popup.yesBtn = &yes.button;
   popup.btnInfoText = &yes.label;
 }

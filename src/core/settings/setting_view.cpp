@@ -94,5 +94,5 @@ void BuildSettings(Node& scene) {
   mgr.settingCanvas->languageMainPanel = &BuildLanguagePanel(screen);
 
   Node& mainHud = MainUIMgr::Instance()->mainUICanvas->GetNode();
-  TileButton(mainHud, "SettingBtn", hud::kSettings, "icons/settings").node.Add<SettingOpenBtn>();
+  IconTile(mainHud, "SettingBtn", hud::kSettings, "icons/settings").node.Add<SettingOpenBtn>();
 }

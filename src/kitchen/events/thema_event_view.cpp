@@ -14,16 +14,9 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBannerHeight = 300;
+constexpr float kBannerHeight = 280;
+constexpr float kStocksHeight = 100;
 constexpr float kFooterHeight = 148;
-
-/// A picture that fills its spot, in a rounded frame.
-Image& BuildScenery(Node& parent, const Spot& spot) {
-  Image& scenery = Picture(parent, "Scenery", spot);
-  scenery.fit = ImageFit::cover;
-  Picture(scenery.GetNode(), "Frame", Fill(-2), "ui/picture_frame");
-  return scenery;
-}
 
 template <class Panel>
 Panel& BuildFace(Node& row, std::string name) {
@@ -77,16 +70,17 @@ ThemaEventCanvas& BuildWindow(Node& scene) {
   frame.ClosedBy(canvas, &InfoWindow::OnClickedClose);
   canvas.eventText = &frame.title;
 
-  canvas.bgImg = &BuildScenery(frame.body, Dock(Edge::top, kBannerHeight));
-  Node& banner = canvas.bgImg->GetNode();
-  Caption(banner, "Hint", Fill({130, 20, 130, 110}), "message_event_hint", Outlined(40));
-  PictureButton(banner, "InfoBtn", At(Anchor::topRight, {-20, -20}, {84, 84}), "icons/info")
+  const auto [banner, scenery] = GroundScenery(frame.body, Dock(Edge::top, kBannerHeight));
+  canvas.bgImg = &scenery;
+  Caption(banner, "Hint", Fill({210, 16, 210, 50}), "message_event_hint", Outlined(38));
+  PictureButton(banner, "InfoBtn", At(Anchor::topLeft, {-14, 14}, {76, 76}), "icons/info")
       .OnTap([&canvas] { canvas.OnClickedInfo(); });
-  Node& stocks = Row(banner, "Stocks", Dock(Edge::bottom, 72, {0, 24}), 12);
+  Node& stocks = Row(frame.body, "Stocks", Dock(Edge::top, kStocksHeight, {0, kBannerHeight}), 18);
   canvas.mainPanel = &stocks.Add<ThemaEventIngredientMainPanel>();
   canvas.mainPanel->ingredientInventoryPanels = {stocks, BuildStockCounter};
 
-  Node& contents = Inset(frame.body, "Contents", Fill({0, kBannerHeight + 16, 0, kFooterHeight}));
+  Node& contents =
+      Inset(frame.body, "Contents", Fill({0, kBannerHeight + kStocksHeight, 0, kFooterHeight}));
   canvas.contentsBgImg = contents.Get<Image>();
   const Scroller list = ScrollList(contents, "Slots", Fill(8), 12);
   canvas.scrollView = &list.view;
@@ -105,8 +99,8 @@ ThemaEventPBCanvas& BuildAnnouncement(Node& scene) {
   frame.ClosedBy(popup, &ThemaEventPBCanvas::OnClickedClose);
   popup.mainPanelRectTr = &RectTransform::Of(frame.panel);
 
-  popup.bgImg = &BuildScenery(frame.body, Size(kDialogWidth, 520));
-  Node& poster = popup.bgImg->GetNode();
+  const auto [poster, scenery] = Scenery(frame.body, Size(kDialogWidth, 520));
+  popup.bgImg = &scenery;
   popup.eventNameText =
       &Text(poster, "Name", On(Anchor::center, {0, 70}, {500, 200}), Outlined(76));
   popup.periodText = &Text(poster, "Period", On(Anchor::center, {0, -70}, {500, 70}), Outlined(46));
@@ -121,7 +115,7 @@ ThemaEventPBCanvas& BuildAnnouncement(Node& scene) {
 ThemaEventOpenBtn& BuildOpenBtn(const ThemaEventData& event) {
   Node& column = *MainUIMgr::Instance()->mainUICanvas->offerColumn;
   const Btn tile = TileButton(column, NameOf(event.type) + "_btn",
-                              Size(hud::kSmallTile.x, hud::kSmallTile.y), event.icon);
+                              Size(hud::kStatusTile.x, hud::kStatusTile.y), event.icon);
   auto& button = tile.node.Add<ThemaEventOpenBtn>(event.type);
   button.timeText = &tile.label;
   button.redDotObj = &Dot(tile.node);

@@ -55,7 +55,7 @@ void GardenRecipeDisplayPanel::UpdatePanel() {
   const bool made = userMenuState->own;
   menuPanel->UpdatePanel();
   unlockedPanel->SetActive(!made);
-  nameText->SetText(made ? DisplayName(menuData->key) : "");
+  nameText->SetText(DisplayName(menuData->key)).SetActive(made);
   const Sprite source = menuData->acquisitionData.GetIcon();
   acquisitionIconImg->SetSprite(source).SetActive(made && source);
 }

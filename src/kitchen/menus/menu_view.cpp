@@ -34,9 +34,7 @@ void AddFactLine(MenuEffectInfoContainer& container, std::string name) {
 MenuValuePanel& BuildValuePanel(Node& facts) {
   Node& lines = Stack(facts, "Values", kFactsWidth, 12, Color::Clear());
   auto& panel = lines.Add<MenuValuePanel>();
-  // Outlined, because the next price is written in a yellow that sand would swallow.
-  panel.priceText =
-      &StatLine(lines, "Price", kFactLine, "word_price").value.SetStyle(Right(Outlined(44)));
+  panel.priceText = &StatLine(lines, "Price", kFactLine, "word_price").value.SetStyle(kNowAndNext);
   panel.pointText = &StatLine(lines, "Orders", kFactLine, "word_orders_served").value;
   return panel;
 }

@@ -50,9 +50,10 @@ RecipeMakingInfoCanvas& BuildMakingWindow(Node& scene) {
   canvas.thumImg = &Medallion(frame.body, "Menu", kMedallion);
   Pulse(canvas.thumImg->GetNode(), 0.05f);
   Node& disc = *canvas.thumImg->GetNode().Parent();
-  Bob(Picture(disc, "Steam", On(Anchor::topRight, {-30, -50}, {100, 100}), "effects/steam")
-          .GetNode(),
-      10);
+  Image& steam =
+      Picture(disc, "Steam", On(Anchor::topRight, {-30, -50}, {100, 100}), "effects/steam");
+  steam.color = kWood;
+  Bob(steam.GetNode(), 10);
   Translate(Paragraph(frame.body, "Info", kDialogWidth), "message_recipe_in_oven");
   canvas.makingTimePanel = &BuildMakingTimePanel(frame.body, "Countdown", Size(640, 56));
 

@@ -67,7 +67,7 @@ std::vector<Panel*> BuildList(QuestCategoryPanel& page, float top, const std::ve
 
 QuestCategoryPanel& BuildDailyPage(Node& node) {
   auto& page = node.Add<QuestDailyCategoryPanel>();
-  Node& allClear = Inset(node, "AllClear", Dock(Edge::top, kRowHeight));
+  Node& allClear = Inset(node, "AllClear", Dock(Edge::top, kRowHeight, {8, 0}));
   page.allClearPanel = &FillRow(allClear.Add<QuestDailiyAllClearPanel>());
   page.dailyQuestPanels = BuildList<QuestDailyQuestPanel>(
       page, kRowHeight + 8, DailyQuestLoader::Instance().GetDailyQuestDatas());
@@ -110,7 +110,7 @@ void BuildQuestWindow(Node& scene, QuestMgr& mgr) {
                            &BuildAchievementPage(Box(frame.body, "Achievements", page))};
 
   Node& mainHud = MainUIMgr::Instance()->mainUICanvas->GetNode();
-  const Btn open = TileButton(mainHud, "QuestBtn", hud::kQuests, "icons/achievement");
+  const Btn open = IconTile(mainHud, "QuestBtn", hud::kQuests, "icons/achievement");
   mgr.questOpenBtn = &open.node.Add<QuestOpenBtn>();
   open.Calls(*mgr.questOpenBtn, &QuestOpenBtn::OnClicked);
   BuildRedDot(open.node, RedDotCategory::quest);

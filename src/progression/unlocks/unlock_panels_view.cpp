@@ -16,9 +16,9 @@ Spot SpotOf(Node& node) {
 LockButtonPanel& BuildLock(Node& button) {
   Node& tile = Box(*button.Parent(), button.Name() + "Lock", SpotOf(button));
   tile.Add<Image>(Face(Tone::grey));
-  Picture(tile, "Padlock", Fill({22, 14, 22, 42}), "icons/lock");
+  Picture(tile, "Padlock", Fill({22, 14, 22, 68}), "icons/lock");
   const Amount needed =
-      IconAmount(tile, "Needed", On(Anchor::bottom, {0, 20}, {150, 52}), "icons/level", kCaption);
+      IconAmount(tile, "Needed", On(Anchor::bottom, {0, 42}, {134, 52}), "icons/level", Inked(32));
   auto& lock = tile.Add<LockButtonPanel>();
   lock.lockImg = &needed.icon;
   lock.lockValueText = &needed.text;

@@ -89,10 +89,11 @@ void ExplainTickets() {
 void BuildHudTicket(Node& hudCanvas) {
   Node& holder = Box(hudCanvas, "AdTickets", hud::kAdTicket);
   holder.Add<UIDestination>(UIDestinationType::ad_ticket);
-  const Btn tile = TileButton(holder, "AdTicketBtn", Fill(), kTicketIcon);
+  const Btn tile = IconTile(holder, "AdTicketBtn", Fill(), kTicketIcon);
   auto& tickets = holder.Add<AdTicketBtn>();
   tickets.btnObj = &tile.node;
-  tickets.ticketCountText = &tile.label;
+  tickets.ticketCountText =
+      &Text(tile.node, "Count", At(Anchor::bottomRight, {-14, 16}, {90, 48}), Right(Outlined(36)));
   tickets.AddClickListner(ExplainTickets);
 }
 

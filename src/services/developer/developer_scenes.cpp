@@ -18,9 +18,7 @@ Node& BuildStage(Node& scene, float viewWidth) {
 
   Node& canvas = Overlay(scene, "Controls", Layer::hud);
   Node& row = Row(Plate(canvas, "Bar", Dock(Edge::bottom, 140, 12), kCream), "Row", Fill(), 12);
-  TileButton(row, "BackBtn", Square(104), "icons/back").button.OnTap([] {
-    Scenes::Load("Bakery");
-  });
+  IconTile(row, "BackBtn", Square(104), "icons/back").button.OnTap([] { Scenes::Load("Bakery"); });
   return row;
 }
 

@@ -56,7 +56,7 @@ void BuildCheatPanel(Node& scene, TestMgr& mgr) {
   TapArea(canvas, "RestoreUIBtn", hud::kDeveloper).OnTap([&mgr] { mgr.OnClickedRemoveUI(); });
 
   mgr.testCanvasObj = &Box(canvas, "Panel");
-  TileButton(*mgr.testCanvasObj, "DevBtn", hud::kDeveloper, "icons/dev")
+  IconTile(*mgr.testCanvasObj, "DevBtn", hud::kDeveloper, "icons/dev")
       .Calls(mgr, &TestMgr::TogglePanel);
   mgr.buttonsObj =
       &Plate(*mgr.testCanvasObj, "Cheats", At(Anchor::top, {0, -262}, {990, 730}), kCream);

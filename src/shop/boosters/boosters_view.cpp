@@ -62,7 +62,7 @@ SubscriptionStatePanel& AddOffer(const Btn& tile, SubscriptionCategory category,
 
 SubscriptionStatePanel& BuildPanel(Node& column, SubscriptionCategory category) {
   const Btn tile =
-      TileButton(column, NameOf(category), Size(hud::kSmallTile.x, hud::kSmallTile.y), {});
+      TileButton(column, NameOf(category), Size(hud::kStatusTile.x, hud::kStatusTile.y), {});
   const ProductData* product = OfferedProduct(category);
   SubscriptionStatePanel& panel = product ? AddOffer(tile, category, *product)
                                           : tile.node.Add<SubscriptionStatePanel>(category);
@@ -80,7 +80,7 @@ SubscriptionStatePanel& BuildPanel(Node& column, SubscriptionCategory category) 
 void BuildBoosters(Node& scene) {
   auto& mgr = scene.AddChild("SubscriptionMgr").Add<SubscriptionMgr>();
   Node& column =
-      Column(MainUIMgr::Instance()->mainUICanvas->GetNode(), "Boosters", hud::kBoosterColumn, 22);
+      Column(MainUIMgr::Instance()->mainUICanvas->GetNode(), "Boosters", hud::kBoosterColumn, 12);
   mgr.containerPanel = &column.Add<SubscriptionContainerPanel>();
   for (const SubscriptionCategory category : kColumn) {
     mgr.subscriptionTimers.push_back(&mgr.GetNode().Add<SubscriptionTimer>(category));

@@ -31,6 +31,7 @@ PopupStoreProductPanel& BuildTile(Node& grid) {
   buy.currencyImg = look.icon;
   buy.valueText = &look.label;
   buy.adTicketBtn = &BuildTicketCount(look.node);
+  ToneWhile(look, Tone::blue, [&buy] { return buy.adTicketBtn->IsActive(); });
   GreyUnless(look, [&buy] { return !buy.priceData.IsShort(); });
   panel.purchaseBtn = &buy;
   return panel;
@@ -45,10 +46,10 @@ PopupStoreCanvas& BuildWindow(Node& scene, size_t productCount) {
   frame.backdrop.GetNode().Add<CanvasCloseBtn>();
   canvas.titleText = &frame.title;
 
-  Node& banner = BuildBanner(frame.body, Size(kWidth, 250), "ui/event_christmas_bg").frame;
-  Picture(banner, "Stall", At(Anchor::left, {30, 0}, {190, 190}), "icons/popup_store");
-  canvas.subText = &Text(banner, "Text", Fill({240, 20, 30, 104}), Outlined(42));
-  Node& period = Pill(banner, "Period", At(Anchor::bottom, {105, 26}, {400, 72}));
+  Node& banner = GroundScenery(frame.body, Size(kWidth, 280), "ui/event_christmas_bg").frame;
+
+  canvas.subText = &Text(banner, "Text", Fill({190, 14, 200, 130}), Outlined(42));
+  Node& period = Pill(banner, "Period", At(Anchor::bottom, {10, 30}, {360, 72}));
   canvas.periodDisplayPanel = &period.Add<PeriodDisplayPanel>();
   canvas.periodDisplayPanel->displayText = &Text(period, "Text", Fill({20, 4}), Inked(34));
 
@@ -60,8 +61,8 @@ PopupStoreCanvas& BuildWindow(Node& scene, size_t productCount) {
 }
 
 PopupStoreRedDot& BuildHudButton(const PopupStoreData& store) {
-  Node& tile = TileButton(*MainUIMgr::Instance()->mainUICanvas->offerColumn, "PopupStoreBtn",
-                          Size(hud::kSmallTile.x, hud::kSmallTile.y), store.icon)
+  Node& tile = IconTile(*MainUIMgr::Instance()->mainUICanvas->offerColumn, "PopupStoreBtn",
+                        Square(hud::kStatusTile.x), store.icon)
                    .node;
   tile.Add<PopupStoreOpenBtn>(store.type);
   auto& badge = tile.Add<PopupStoreRedDot>(store.type);

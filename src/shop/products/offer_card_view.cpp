@@ -326,14 +326,6 @@ ShopBasePanel& BuildOffer(Node& parent, const ShopOffer& offer, CardShape shape)
   return build.Plain<ShopBasePanel>();
 }
 
-Banner BuildBanner(Node& parent, const Spot& spot, Sprite picture) {
-  Node& frame = Box(parent, "Banner", spot);
-  Image& scene = Picture(frame, "Scene", Fill(6), std::move(picture));
-  scene.fit = ImageFit::cover;
-  Picture(frame, "Outline", Fill(), "ui/frame");
-  return {frame, scene};
-}
-
 Node& BuildOwnedMark(Node& parent, const Spot& spot) {
   const Amount mark = IconAmount(parent, "Owned", spot, "icons/check", Inked(32));
   Translate(mark.text, "word_own");

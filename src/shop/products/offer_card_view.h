@@ -16,13 +16,6 @@ ShopBasePanel& BuildOffer(Node& parent, const ShopOffer& offer, CardShape shape)
 
 // Pieces that the shop's windows share.
 
-struct Banner {
-  /// Put things here to have them over the picture.
-  Node& frame;
-  Image& picture;
-};
-/// A scenic picture, cropped to its spot and outlined.
-Banner BuildBanner(Node& parent, const kit::Spot& spot, Sprite picture = {});
 /// Says "Owned", where the button was.
 Node& BuildOwnedMark(Node& parent, const kit::Spot& spot);
 /// The ad-ticket badge, raised clear of the words on a low button.

@@ -38,8 +38,8 @@ void ShopGoldPanel::Purchase() {
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) Exchange();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, "", productData->thum, CrystalPrice(),
-                                  onAnswer);
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, titleText->Text(), productData->thum,
+                                  CrystalPrice(), onAnswer);
 }
 
 void ShopGoldPanel::Exchange() {

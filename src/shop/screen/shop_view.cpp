@@ -33,7 +33,7 @@ ShopCategoryBtn& BuildTab(Node& tabs, ShopCategory category) {
   tab.activeCtgSprite = Face(Tone::yellow);
   tab.inactiveCtgSprite = Face(Tone::cream);
   tab.activeTextColor = kInk;
-  tab.inactiveTextColor = kFadedInk;
+  tab.inactiveTextColor = kInk;
   BuildRedDot(look.node, BadgeOf(category));
   return tab;
 }

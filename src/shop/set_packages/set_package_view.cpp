@@ -113,7 +113,7 @@ ShopBasePanel& BuildSetEntry(Node& list, const ShopOffer& offer) {
   Node& card = Card(list, offer.key, Size(904, 430));
   ShopSetPackagePanel& panel = AddEntryPanel(card, offer);
   panel.key = offer.key;
-  const Banner banner = BuildBanner(card, Dock(Edge::top, 256, {16, 16}));
+  const Banner banner = Scenery(card, Dock(Edge::top, 256, {16, 16}));
   panel.titleText =
       &Text(banner.frame, "Title", Dock(Edge::top, 76, {28, 10, 300, 0}), Left(Outlined(46)));
   panel.ownCountText = &Text(banner.frame, "OwnCount", At(Anchor::topRight, {-28, -10}, {270, 76}),
@@ -146,12 +146,12 @@ SetPackagePanel& BuildSetPackagePanel(Node& scene) {
   const Frame frame = Dialog(screen, "word_furniture_set", kWidth);
   frame.ClosedBy(panel, &SetPackagePanel::OnClickedClose);
 
-  const Banner banner = BuildBanner(frame.body, Size(kWidth, 260));
+  const Banner banner = GroundScenery(frame.body, Size(kWidth, 270));
   panel.bgImg = &banner.picture;
   panel.titleText =
-      &Text(banner.frame, "Title", On(Anchor::center, {0, 30}, {820, 110}), Outlined(72));
+      &Text(banner.frame, "Title", On(Anchor::center, {0, 50}, {560, 110}), Outlined(72));
   panel.ownCountText =
-      &Text(banner.frame, "OwnCount", On(Anchor::center, {0, -56}, {400, 70}), Outlined(46));
+      &Text(banner.frame, "OwnCount", On(Anchor::center, {0, -40}, {400, 70}), Outlined(46));
   panel.themeOutlineTexts = {panel.titleText, panel.ownCountText};
 
   Node& elements = Row(frame.body, "Elements", Size(kWidth, 300), 10);
@@ -177,7 +177,7 @@ void BuildSetPromotion(Node& scene) {
   frame.ClosedBy(popup, &ShopPBPackagePopupCanvas::OnClickedClose);
   popup.mainPanel = &frame.panel;
 
-  const Banner banner = BuildBanner(frame.body, Size(kDialogWidth, 520));
+  const Banner banner = Scenery(frame.body, Size(kDialogWidth, 520));
   popup.bgImg = &banner.picture;
   popup.setNameText = &Text(banner.frame, "Name", Dock(Edge::top, 120, {30, 70}), Outlined(72));
   popup.needOutlineText = {popup.setNameText};

@@ -57,7 +57,7 @@ void BuildTips(Node& scene) {
 TipStatePanel& BuildTipLabel(Node& worldCanvas, std::string name, Vec2 position) {
   Node& bubble = Bubble(worldCanvas, std::move(name), WorldSpot(position, {190, 72}));
   auto& panel = bubble.Add<TipStatePanel>();
-  bubble.Add<Button>([&panel] { panel.OnClickedPanel(); });
+  bubble.Add<Button>([&panel] { panel.OnClickedPanel(); }).tapMargin = 12;
   // The case under the label answers a tap too.
   Box(bubble, "Case", On(Anchor::bottom, {0, -80}, {110, 160})).Add<Image>(Color::Clear());
 
