@@ -61,7 +61,10 @@ class Proofreader {
       // What stands in the world moves with it, also off the screen and under the HUD.
       fixed_ =
           canvas->Kind() != CanvasKind::world && canvas->GetNode().Name() != "WealthTextCanvas";
-      for (const Canvas::Item& item : canvas->PlaceItems() | std::views::reverse) {
+      const std::vector<Canvas::Item>& items = canvas->PlaceItems();
+      if (items.empty()) continue;
+      zoom_ = glm::length(items.front().toScreen.xAxis);
+      for (const Canvas::Item& item : items | std::views::reverse) {
         if (!item.rectTr || item.tint.a <= 0) continue;
         if (IsBackdrop(item)) return;
         if (const Label* label = item.node->Get<Label>()) ReadLabel(item, *label);
@@ -85,7 +88,7 @@ class Proofreader {
     };
     check(layout->Overflows(), "does not fit");
     check(layout->MissingGlyphs() > 0, "lacks a glyph");
-    check(layout->FontSize() < kit::kSmallestText, "is too small");
+    check(std::round(layout->FontSize() * zoom_) < kit::kSmallestText, "is too small");
     check(text.find('{') != text.npos, "has an unfilled placeholder");
     check(text.find('_') != text.npos && TextLoader::Instance().GetTextData(text), "is a raw key");
     Place(item, LettersIn(item.rect, label.Style(), layout->Size()), letters_);
@@ -101,7 +104,7 @@ class Proofreader {
   void ReadButton(const Canvas::Item& item, const Button& button) {
     if (item.rect.width >= Screen::Width()) return;
     const float side = std::min(item.rect.width, item.rect.height) + 2 * button.tapMargin;
-    if (std::round(side) < kit::kSmallestTarget) Report(*item.node, "is too small to tap");
+    if (std::round(side * zoom_) < kit::kSmallestTarget) Report(*item.node, "is too small to tap");
     if (!ShowsSomething(*item.node)) Report(*item.node, "is blank");
     Place(item, item.rect, buttons_);
   }
@@ -133,6 +136,8 @@ class Proofreader {
   }
 
   bool fixed_ = true;
+  /// Below 1 for the world on a squat screen.
+  float zoom_ = 1;
   std::vector<Patch> letters_;
   std::vector<Patch> buttons_;
   std::vector<std::string> faults_;

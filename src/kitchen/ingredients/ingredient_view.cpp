@@ -18,7 +18,7 @@ IngredientPanel& BuildCostRow(Node& parent, Vec2 size) {
   Node& node = Inset(parent, "Ingredient", Size(size.x, size.y));
   auto& row = node.Add<IngredientPanel>();
   row.ingredientImg = &Picture(node, "Icon", Fill({8, 10, 8, 52}));
-  TextStyle style = Inked(34);
+  TextStyle style = kBody;
   style.wrap = false;
   row.countText = &Text(node, "Count", Dock(Edge::bottom, 48, {2, 6}), style);
   row.satisfyTextColor = kInk;

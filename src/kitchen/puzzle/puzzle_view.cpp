@@ -33,14 +33,14 @@ MatchGameTurnPanel& BuildTurnPanel(Node& canvas) {
   Picture(*panel.timerObj, "Icon", At(Anchor::left, {18, -2}, {44, 44}), "icons/clock");
   panel.timeText = &Text(*panel.timerObj, "TimeText", Fill({62, 10, 104, 4}), Right(Inked(38)));
   Caption(*panel.timerObj, "Unit", Fill({172, 10, 12, 4}), "word_sec_unit",
-          Left(Inked(34, kFadedInk)));
+          Left(Inked(38, kFadedInk)));
 
   Node& plate = Plate(box, "Turns", Fill(), kCream);
   Picture(plate, "Icon", At(Anchor::left, {20, 0}, {92, 92}), "icons/turn");
-  Caption(plate, "Title", At(Anchor::topRight, {-16, -8}, {200, 44}), "word_turns",
-          Inked(32, kFadedInk));
+  Caption(plate, "Title", At(Anchor::topRight, {-16, -4}, {200, 50}), "word_turns",
+          Inked(38, kFadedInk));
   panel.countText =
-      &Text(plate, "CountText", At(Anchor::bottomRight, {-16, 4}, {200, 76}), Inked(58));
+      &Text(plate, "CountText", At(Anchor::bottomRight, {-16, 0}, {200, 74}), Inked(58));
 
   const Spot start = On(Anchor::right, {56, -40}, {110, 80});
   panel.startRectTr = &Box(box, "TurnUpStart", start);
@@ -75,11 +75,13 @@ MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
 
   const Btn make = TextButton(card, "MakeRecipeBtn", At(Anchor::bottomLeft, {18, -12}, {192, 98}),
                               Tone::green, "word_make");
+  make.button.tapMargin = 15;
+  make.label.SetStyle(Outlined(38));
   Pulse(make.node, 0.04f);
   panel.makeRecipeBtn = &make.node.Add<MatchGameMakeRecipeBtn>();
   make.Calls(*panel.makeRecipeBtn, &MatchGameMakeRecipeBtn::OnClickedBtn);
 
-  const Btn open = TextButton(card, "OpenRecipeBtn", On(Anchor::center, {96, -30}, {440, 116}),
+  const Btn open = TextButton(card, "OpenRecipeBtn", On(Anchor::center, {96, -30}, {440, 128}),
                               Tone::yellow, "word_open_new_recipe");
   Pulse(open.node, 0.04f);
   panel.openRecipeBtn = &open.node.Add<MatchGameOpenRecipeBtn>();
@@ -88,6 +90,7 @@ MatchGameRecipePanel& BuildRecipePanel(Node& canvas) {
   Button& previous =
       ArrowButton(card, "PreBtn", On(Anchor::left, {-56, 0}, {100, 100}), Edge::left);
   Button& next = ArrowButton(card, "NextBtn", On(Anchor::right, {56, 0}, {100, 100}), Edge::right);
+  previous.tapMargin = next.tapMargin = 14;
   panel.preBtnObj = &previous.OnTap([&panel] { panel.OnClickedPreBtn(); }).GetNode();
   panel.nextBtnObj = &next.OnTap([&panel] { panel.OnClickedNextBtn(); }).GetNode();
   return panel;

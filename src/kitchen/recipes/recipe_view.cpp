@@ -112,7 +112,7 @@ RecipeMakingTimePanel& BuildMakingTimePanel(Node& parent, std::string name, cons
           "icons/clock");
   auto& panel = bar.node.Add<RecipeMakingTimePanel>();
   panel.timeBarImg = &bar.fill;
-  panel.timeText = &bar.text;
+  panel.timeText = &bar.text.SetStyle(kBody);
   panel.ActivePanel(false);
   return panel;
 }

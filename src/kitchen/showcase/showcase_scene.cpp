@@ -68,7 +68,7 @@ CheckedRecipePanel& BuildSeenFace(BakeryDisplayPanel& slot) {
   face.menuImg->color.a = 0.6f;
   Pulse(face.menuImg->GetNode(), 0.04f);
   face.makingTimePanel =
-      &BuildMakingTimePanel(node, "Countdown", On(Anchor::bottom, {6, 14}, {186, 46}));
+      &BuildMakingTimePanel(node, "Countdown", On(Anchor::bottom, {6, 14}, {186, 52}));
   return face;
 }
 

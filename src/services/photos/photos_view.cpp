@@ -32,7 +32,7 @@ Node& BuildBubble(RequestCapturePanel& panel, float side) {
   balloon.color = kButter;
   balloon.GetNode().SetScale(mirror);
   Pulse(Picture(node, "Icon", On(Anchor::center, {0, 9}, {80, 80}), kCameraIcon).GetNode(), 0.1f);
-  node.Add<Button>([&panel] { panel.OnClickedPanel(); });
+  node.Add<Button>([&panel] { panel.OnClickedPanel(); }).tapMargin = 8;
   return node;
 }
 

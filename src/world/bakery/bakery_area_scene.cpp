@@ -70,12 +70,12 @@ void BuildFurniture(Node& root, Node& worldCanvas) {
 }
 
 WaitingStatePanel& BuildWaitingCount(Node& worldCanvas) {
-  Node& pill = kit::Pill(worldCanvas, "WaitingCount", WorldSpot({4.2f, -4.6f}, {150, 64}));
+  Node& pill = kit::Pill(worldCanvas, "WaitingCount", WorldSpot({4.2f, -4.6f}, {160, 72}));
   // Money can lie behind it.
   pill.Get<Image>()->raycastTarget = false;
   auto& panel = pill.Add<WaitingStatePanel>();
   panel.waitCountText =
-      &kit::IconAmount(pill, "Count", kit::Fill(), "icons/customer", kit::Inked(34)).text;
+      &kit::IconAmount(pill, "Count", kit::Fill(), "icons/customer", kit::kBody).text;
   return panel;
 }
 

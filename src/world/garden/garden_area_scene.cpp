@@ -26,7 +26,7 @@ FacilitySaleSignPanel& BuildSaleSign(Node& area) {
 
   Node& canvas = AddCanvas(node, "Canvas", CanvasKind::world);
   auto& sign = node.Add<FacilitySaleSignPanel>();
-  sign.priceBtn = &BuildPriceBtn(canvas, "BuyGardenBtn", WorldSpot({0, 0.15f}, {310, 112}));
+  sign.priceBtn = &BuildPriceBtn(canvas, "BuyGardenBtn", WorldSpot({0, 0.15f}, {310, 128}));
   kit::Caption(canvas, "Title", WorldSpot({0, 2.6f}, {800, 110}), "garden_for_sale", kit::kTitle);
   return sign;
 }
@@ -58,7 +58,7 @@ void BuildCoffeeStall(Node& root, Node& worldCanvas) {
       kit::ProgressBar(worldCanvas, "CoffeeProgress", WorldSpot({-0.7f, 5.4f}, {200, 52}));
   machine.statePanel = &bar.node.Add<CMMakeStatePanel>();
   machine.statePanel->progressImg = &bar.fill;
-  machine.statePanel->progressText = &bar.text;
+  machine.statePanel->progressText = &bar.text.SetStyle(kit::kBody);
 }
 
 void BuildFurniture(Node& root, Node& worldCanvas) {

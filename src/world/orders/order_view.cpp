@@ -47,7 +47,7 @@ OrderPanel& BuildDineInOrder(Node& parent) {
   auto& order = kit::Box(parent, "DineInOrder", kit::Square(0)).Add<DineInOrderPanel>();
   BuildInfoPanels(order, "OrderBubble");
   for (OrderInfoPanel* info : order.stateInfoPanel) {
-    info->GetNode().Add<Button>([&order] { order.OnClicked(); });
+    info->GetNode().Add<Button>([&order] { order.OnClicked(); }).tapMargin = 8;
     kit::Pulse(info->thumImg->GetNode());
   }
   order.autoEffectPanel = &BuildAutoAcceptEffect(order);

@@ -57,12 +57,12 @@ void BuildTips(Node& scene) {
 TipStatePanel& BuildTipLabel(Node& worldCanvas, std::string name, Vec2 position) {
   Node& bubble = Bubble(worldCanvas, std::move(name), WorldSpot(position, {190, 72}));
   auto& panel = bubble.Add<TipStatePanel>();
-  bubble.Add<Button>([&panel] { panel.OnClickedPanel(); }).tapMargin = 12;
+  bubble.Add<Button>([&panel] { panel.OnClickedPanel(); }).tapMargin = 28;
   // The case under the label answers a tap too.
   Box(bubble, "Case", On(Anchor::bottom, {0, -80}, {110, 160})).Add<Image>(Color::Clear());
 
   Picture(bubble, "Icon", At(Anchor::left, {10, 0}, {52, 52}), "icons/gold");
-  panel.tipText = &Text(bubble, "Amount", Fill({60, 4, 14, 4}), Inked(34));
+  panel.tipText = &Text(bubble, "Amount", Fill({60, 4, 14, 4}), kBody);
   panel.addEffectText = &Text(bubble, "Added", Size(220, 60), Outlined(44));
   panel.startEffectTextPos = {0, 56};
   panel.endEffectTextPos = {0, 150};
