@@ -23,6 +23,7 @@ TEST_F(TextLoaderTest, GivesTheFirstRowsCellInTheCurrentLanguage) {
   TextLoader& texts = TextLoader::Instance();
   EXPECT_EQ(texts.GetText("hi"), "Good\nday");
   EXPECT_EQ(texts.GetText("absent"), "");
+  EXPECT_TRUE(TakeError("absent"));
   texts.SetLanguage(Language::korean);
   EXPECT_EQ(texts.GetText("hi"), "안녕");
   texts.SetLanguage(Language::thai);

@@ -235,7 +235,9 @@ TEST_F(TutorialTest, EveryLineFitsItsBoxInEveryLanguage) {
     texts.SetLanguage(language);
     for (const Lesson& lesson : kLessons) {
       for (int line = 1; line <= kMostLines; ++line) {
-        label.SetText(texts.GetText(fmt::format("t_{}_{}", lesson.type, line)));
+        const std::string key = fmt::format("t_{}_{}", lesson.type, line);
+        if (!texts.GetTextData(key)) continue;
+        label.SetText(texts.GetText(key));
         EXPECT_FALSE(label.Overflows()) << label.Text();
       }
     }

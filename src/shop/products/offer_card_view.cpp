@@ -226,7 +226,8 @@ class OfferBuilder {
   template <class Panel>
   OfferCard<Panel> Booster() const {
     const auto card = Bare<Panel>(kRowPlan);
-    card.AddNote(KeyCount::Parse(product_.value).value_or(KeyCount()).key + "_info");
+    const auto booster = KeyCount::Parse(product_.value);
+    card.AddNote(booster ? booster->key + "_info" : "");
     card.AddInfoButton(&Panel::OnClickedSubInfoBtn);
     if constexpr (std::derived_from<Panel, ShopSubscriptionAdPanel>) {
       card.panel.timeDisplayPanel =
