@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -34,22 +35,48 @@ Json FromLibrary(const Library& value, int depth) {
   return {};
 }
 
-Library ToLibrary(const Json& value) {
+void WriteByLibrary(const Library& value, std::string& out) {
+  out += value.dump(-1, ' ', false, Library::error_handler_t::replace);
+}
+
+void WriteString(const std::string& text, std::string& out) {
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (!std::ranges::all_of(text, isPlain)) return WriteByLibrary(text, out);
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+/// Every coin picked up saves whole lists, and copying them for the library took most of that time.
+/// It is left the hard parts: escapes and fractions.
+void Write(const Json& value, std::string& out) {
   if (const auto* array = value.AsArray()) {
-    Library result = Library::array();
-    for (const Json& item : *array) result.push_back(ToLibrary(item));
-    return result;
+    out += '[';
+    for (const Json& item : *array) {
+      if (&item != &array->front()) out += ',';
+      Write(item, out);
+    }
+    out += ']';
+  } else if (const auto* object = value.AsObject()) {
+    out += '{';
+    for (const auto& member : *object) {
+      if (&member != &object->front()) out += ',';
+      WriteString(member.first, out);
+      out += ':';
+      Write(member.second, out);
+    }
+    out += '}';
+  } else if (const auto* text = value.AsString()) {
+    WriteString(*text, out);
+  } else if (const auto flag = value.AsBool()) {
+    out += *flag ? "true" : "false";
+  } else if (const auto whole = value.AsInt()) {
+    out += std::to_string(*whole);
+  } else if (const auto number = value.AsNumber()) {
+    WriteByLibrary(*number, out);
+  } else {
+    out += "null";
   }
-  if (const auto* object = value.AsObject()) {
-    Library result = Library::object();
-    for (const auto& [name, item] : *object) result[name] = ToLibrary(item);
-    return result;
-  }
-  if (const auto* text = value.AsString()) return *text;
-  if (const auto flag = value.AsBool()) return *flag;
-  if (const auto whole = value.AsInt()) return *whole;
-  if (const auto number = value.AsNumber()) return *number;
-  return nullptr;
 }
 
 /// The double that prints as the float does: 0.1, not 0.10000000149011612.
@@ -91,7 +118,9 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
 }
 
 std::string Json::Dump() const {
-  return ToLibrary(*this).dump(-1, ' ', false, Library::error_handler_t::replace);
+  std::string text;
+  Write(*this, text);
+  return text;
 }
 
 bool Json::IsNull() const { return std::holds_alternative<std::nullptr_t>(value_); }

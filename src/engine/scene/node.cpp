@@ -230,7 +230,8 @@ Vec2 Node::ToWorld(Vec2 local) const { return WorldMatrix() * glm::vec4(local, 0
 
 Vec3 Node::ToLocal3D(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->ToLocal3D(world) : world;
-  Vec3 local = glm::inverse(rotation_) * (inParent - LocalPosition3D());
+  Vec3 local = inParent - LocalPosition3D();
+  if (rotation_ != glm::identity<glm::quat>()) local = glm::inverse(rotation_) * local;
   for (int axis = 0; axis < 3; ++axis) {
     local[axis] = scale_[axis] != 0 ? local[axis] / scale_[axis] : 0;
   }

@@ -28,6 +28,12 @@ TEST(Records, AreWrittenInOrderAndReadBack) {
   EXPECT_EQ(ToJson(loaves).Dump(), text);
 }
 
+TEST(Json, WritesWhatItReadAndMendsBrokenText) {
+  const std::string text = R"({"a\"b":["\\","\n\u0001",-7,1.0,true,false,null,[],{}],"":""})";
+  EXPECT_EQ(Json::Parse(text).value().Dump(), text);
+  EXPECT_EQ(Json("a\xFF").Dump(), "\"a\uFFFD\"");
+}
+
 TEST(Records, SayWhereTheyAreWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"([{}, {"crust":"soggy"}])", "[1].crust"},
