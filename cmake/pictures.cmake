@@ -1,4 +1,4 @@
-# The asset build: SVG to PNG, and each figure times its poses.
+# The asset build: SVG to packed pixels, and each figure times its poses.
 
 find_program(PYTHON python3 REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -11,8 +11,8 @@ function(add_pictures name art output)
   set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
   file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}")
   add_custom_command(OUTPUT ${output}/pictures.txt
-                     COMMAND ${PYTHON} ${script} ${art} ${output}
-                     DEPENDS ${script} ${listing} ${sources}
+                     COMMAND ${PYTHON} ${script} $<TARGET_FILE:pack_picture> ${art} ${output}
+                     DEPENDS ${script} pack_picture ${listing} ${sources}
                      COMMENT "Rendering ${name}" VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${output}/pictures.txt)
 endfunction()

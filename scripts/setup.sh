@@ -8,7 +8,7 @@ packages=(
   # Building
   g++ cmake ninja-build ccache mold pkg-config python3 librsvg2-bin
   # Libraries
-  libsdl2-dev libvorbis-dev libpango1.0-dev libcairo2-dev libsqlite3-dev
+  libsdl2-dev libvorbis-dev libpango1.0-dev libcairo2-dev libsqlite3-dev libzstd-dev
   nlohmann-json3-dev libtsl-ordered-map-dev libfmt-dev libglm-dev libcurl4-openssl-dev
   libnotify-dev libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
   # Fonts for the seven languages

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders every SVG under ART to OUTPUT/<path>.png and lists them in OUTPUT/pictures.txt.
+"""Renders every SVG under ART to OUTPUT/<path>.pixels and lists them in OUTPUT/pictures.txt.
 
 A figure with data-poses="walk" also gives <path>/walk_0, <path>/walk_1... (one for each stylesheet
 poses/walk_N.css) and <path>/portrait. Rendered pictures are kept by content hash in the user's
@@ -24,6 +24,8 @@ from xml.etree import ElementTree
 # Pictures up to this many logical pixels are rendered at twice their size, to stay sharp when
 # enlarged. Backdrops would take too long to load.
 SMALL_AREA = 640 * 640
+# Part of every name in the cache: raise it when packed_bitmap.cpp changes its format.
+FORMAT_VERSION = 1
 MANIFEST_HEADING = "# path width height pivot-x pivot-y density slice-left top right bottom\n"
 # Another file that an SVG or a stylesheet pulls in.
 REFERENCE = re.compile(rb"""(?:href\s*=\s*|@import\s+(?:url\()?)["']([^"'#:]+)["'#]""")
@@ -115,27 +117,28 @@ def cache_folder(output):
     return folder
 
 
-def render(picture, cache, renderer_version):
+def render(picture, packer, cache, renderer_version):
     """Returns the picture's file in the cache, rendering it if it is not there yet."""
     width, height = (math.ceil(side * picture.density) for side in picture.size)
-    digest = hashlib.sha256(f"{renderer_version} {width} {height}".encode())
+    digest = hashlib.sha256(f"{FORMAT_VERSION} {renderer_version} {width} {height}".encode())
     for file in filter(None, (picture.source, picture.pose)):
         hash_with_references(digest, file, set())
-    cached = cache / f"{digest.hexdigest()[:32]}.png"
+    cached = cache / f"{digest.hexdigest()[:32]}.pixels"
     if cached.exists():
         return cached
 
     command = ["rsvg-convert", "-w", str(width), "-h", str(height), picture.source]
     if picture.pose:
         command += ["-s", picture.pose]
-    result = subprocess.run(command, capture_output=True, check=False)
-    if result.returncode != 0:
-        raise ArtError(f"{picture.source}: {result.stderr.decode().strip()}")
     # Another build may be reading the cache: the file must appear whole.
-    with tempfile.NamedTemporaryFile(dir=cache, delete=False) as partial:
-        partial.write(result.stdout)
-    os.chmod(partial.name, 0o644)
-    os.replace(partial.name, cached)
+    with tempfile.TemporaryDirectory(dir=cache) as work:
+        png, packed = Path(work) / "picture.png", Path(work) / "picture.pixels"
+        for step in (command + ["-o", png], [packer, png, packed]):
+            result = subprocess.run(step, capture_output=True, check=False)
+            if result.returncode != 0:
+                raise ArtError(f"{picture.source}: {result.stderr.decode().strip()}")
+        packed.chmod(0o644)
+        packed.replace(cached)
     return cached
 
 
@@ -150,18 +153,18 @@ def install(cached, target):
         shutil.copyfile(cached, target)
 
 
-def build(art, output):
+def build(packer, art, output):
     output.mkdir(parents=True, exist_ok=True)
     cache = cache_folder(output)
     version = subprocess.check_output(["rsvg-convert", "--version"], text=True)
     pictures = [each for svg in sorted(art.rglob("*.svg")) for each in pictures_of(art, svg)]
-    targets = [output / f"{picture.path}.png" for picture in pictures]
+    targets = [output / f"{picture.path}.pixels" for picture in pictures]
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        rendered = pool.map(lambda picture: render(picture, cache, version), pictures)
+        rendered = pool.map(lambda picture: render(picture, packer, cache, version), pictures)
         for cached, target in zip(rendered, targets):
             install(cached, target)
-    for stale in set(output.rglob("*.png")) - set(targets):
+    for stale in set(output.rglob("*.*")) - set(targets):
         stale.unlink()
 
     lines = (picture.manifest_line() for picture in pictures)
@@ -170,11 +173,12 @@ def build(art, output):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("packer", type=Path, metavar="PACK_PICTURE")
     parser.add_argument("art", type=Path, metavar="ART")
     parser.add_argument("output", type=Path, metavar="OUTPUT")
     arguments = parser.parse_args()
     try:
-        build(arguments.art, arguments.output)
+        build(arguments.packer, arguments.art, arguments.output)
     except ArtError as error:
         sys.exit(f"error: {error}")
 

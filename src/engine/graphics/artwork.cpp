@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
+#include "engine/graphics/packed_bitmap.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kLowestDensity = 1.f / 8;
 }  // namespace
 
 Bitmap Artwork::Rasterise(float density) const {
-  std::optional<Bitmap> full = file.empty() ? pixels : Bitmap::LoadPng(file);
+  std::optional<Bitmap> full = file.empty() ? pixels : LoadPackedBitmap(file);
   if (!full) {
     Log::Error("Cannot read the picture {}", file.string());
     return {};
@@ -52,7 +53,7 @@ void PictureLibrary::AddFolder(const std::filesystem::path& folder) {
       Log::Error("Bad line in {}: {}", manifestFile.string(), line);
       continue;
     }
-    picture->file = folder / (path + ".png");
+    picture->file = folder / (path + ".pixels");
     pictures_[path] = std::move(picture);
   }
 }

@@ -5,6 +5,7 @@
 #include "drawing_fixture.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/packed_bitmap.h"
 #include "engine/graphics/render_device.h"
 #include "engine/graphics/sprite_renderer.h"
 
@@ -206,6 +207,18 @@ TEST_F(DrawingTest, PngsKeepTheirPixelsAndFailuresAreReported) {
   EXPECT_FALSE(Bitmap().SavePng(file));
   std::filesystem::resize_file(file, 40);
   EXPECT_FALSE(Bitmap::LoadPng(file));
+  std::filesystem::remove(file);
+}
+
+TEST_F(DrawingTest, PackedBitmapsKeepTheirPixelsAndACutFileIsRefused) {
+  const Bitmap flag = Sprite("flag").Resolve()->Rasterise(1);
+  const auto file = std::filesystem::temp_directory_path() / fmt::format("flag-{}", getpid());
+  ASSERT_TRUE(SavePackedBitmap(flag, file));
+  EXPECT_EQ(LoadPackedBitmap(file).value().pixels, flag.pixels);
+  for (const std::uintmax_t size : {std::filesystem::file_size(file) - 1, std::uintmax_t{3}}) {
+    std::filesystem::resize_file(file, size);
+    EXPECT_FALSE(LoadPackedBitmap(file)) << size;
+  }
   std::filesystem::remove(file);
 }
 
