@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stopwatch.h"
 #include "engine/base/clocks.h"
 #include "engine/graphics/animator.h"
 #include "engine/graphics/camera.h"
@@ -77,10 +78,12 @@ struct BusyScene {
   /// Times updating the scene and turning it into draw calls.
   void Measure(benchmark::State& state, const Action& beforeEachFrame = {}) {
     Frame();
+    const Stopwatch watch;
     for (auto _ : state) {
       beforeEachFrame();
       Frame();
     }
+    state.counters["frame_ms"] = watch.Ms() / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.Vertices().size()) / 6;
     state.counters["batches"] = static_cast<double>(list.Batches().size());
   }
@@ -92,10 +95,8 @@ struct BusyScene {
   DrawList list;
 };
 
-/// The budget is 1 ms.
 void BusyFrame(benchmark::State& state) { BusyScene().Measure(state); }
 
-/// The budget is 1.2 times BusyFrame.
 void BusyFrameWithHiddenNodes(benchmark::State& state) {
   BusyScene scene;
   scene.AddHiddenNodes();

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "bench/stopwatch.h"
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_match_game_loader.h"
 #include "engine/graphics/draw_list.h"
@@ -22,10 +22,9 @@ constexpr MatchGameType kPuzzle = MatchGameType::match_baking;
 constexpr double kSettleSec = 1.5;
 constexpr int kTaps = 30;
 
-/// The frame in which a tap clears the whole board, with its saves and draw calls. The budget is
-/// 5 ms. The argument turns the double pick on.
+/// The frame in which a tap clears the whole board, with its saves and draw calls. The argument
+/// turns the double pick on.
 void WholeBoardTap(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   playtest::Session session;
   playtest::Command::RunLine(session, "start-settled");
   // A tap saves the whole stock, which is longest once it has every ingredient.
@@ -50,12 +49,12 @@ void WholeBoardTap(benchmark::State& state) {
     Screen::BuildFrame(list);
     Input::Instance().QueueRelease(middle);
 
-    const Clock::time_point start = Clock::now();
+    const Stopwatch watch;
     session.Step();
     Screen::BuildFrame(list);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    worstMs = std::max(worstMs, seconds * 1000);
+    const double ms = watch.Ms();
+    state.SetIterationTime(ms / 1000);
+    worstMs = std::max(worstMs, ms);
 
     if (!puzzle.startMatch) state.SkipWithError("The tap was not taken");
     state.counters["pieces"] = static_cast<double>(puzzle.matchedSquares.size());

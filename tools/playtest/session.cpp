@@ -33,7 +33,9 @@ void Session::Restart() {
 }
 
 void Session::Step() {
+  beforeFrame();
   runtime_->Step(1.0 / kFramesPerSecond);
+  afterFrame();
   if (!runtime_->quitRequested) return;
   QuitApp();
   Restart();

@@ -46,6 +46,9 @@ class Session {
   std::ostream* output = &std::cout;
   /// Hears every message of every run.
   Callback<const LogMessage&> onLog;
+  /// Around every frame, for whoever times or draws them.
+  Action beforeFrame;
+  Action afterFrame;
   /// Logged errors that have not been answered for.
   std::vector<std::string> errors;
   bool allowErrors = false;

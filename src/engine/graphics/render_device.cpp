@@ -122,6 +122,14 @@ Vec2 RenderDevice::OutputSize() const {
   return Vec2(width, height);
 }
 
+void RenderDevice::Prepare(const DrawList& list) {
+  ++frame_;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture) Uploaded(*batch.texture, batch.density);
+  }
+  DropUnusedTextures();
+}
+
 void RenderDevice::Present(const DrawList& list, const Rect& viewport) {
   Submit(list, viewport);
   SDL_RenderPresent(renderer_.get());
@@ -150,7 +158,7 @@ Bitmap RenderDevice::Capture(const DrawList& list) {
 }
 
 void RenderDevice::Submit(const DrawList& list, const Rect& viewport) {
-  ++frame_;
+  Prepare(list);
   SDL_Renderer* renderer = renderer_.get();
   const Vec2 size = list.ScreenSize();
   const float scale = viewport.width / size.x;
@@ -176,7 +184,6 @@ void RenderDevice::Submit(const DrawList& list, const Rect& viewport) {
                           &first.uv.x, kStride, batch.vertexCount, nullptr, 0, 0);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  DropUnusedTextures();
 }
 
 void RenderDevice::ConvertVertices(const DrawList& list, const Affine& toDevice) {

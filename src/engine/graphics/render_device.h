@@ -29,6 +29,9 @@ class RenderDevice {
 
   /// In device pixels.
   Vec2 OutputSize() const;
+  /// Uploads the textures that the list needs, and drops what is over the budget. Drawing does
+  /// this by itself.
+  void Prepare(const DrawList& list);
   /// Shows the list in `viewport` (device pixels from the top left), with black around it.
   void Present(const DrawList& list, const Rect& viewport);
   /// Draws the list at its logical size. Empty on failure.
