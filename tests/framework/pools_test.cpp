@@ -107,4 +107,19 @@ TEST_F(PoolsTest, SceneCopiesWaitHiddenAndMayDieInThePool) {
   EXPECT_TRUE(shelf.Children().empty());
 }
 
+TEST_F(PoolsTest, ACopyThatDiesWhileHandedOutCanStillGiveUpItsPlace) {
+  ObjectPool<Component> pool(
+      [](Node& parent) -> Component& { return parent.AddChild("Copy").Add<Component>(); }, root, 2);
+  const auto first = pool.Get(), second = pool.Get();
+  for (const auto& copy : {first, second}) copy->GetNode().Destroy();
+  Step();
+  pool.Terminate(nullptr);
+  EXPECT_FALSE(pool.Get(/*increaseCapacity=*/false));
+
+  pool.Terminate(first);
+  EXPECT_FALSE(pool.Contains(first));
+  EXPECT_TRUE(pool.Contains(second));
+  EXPECT_TRUE(pool.Get(/*increaseCapacity=*/false));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ class ObjectPool final : public PoolBase<T, Template<T>> {
   ObjectPool(Template<T> origin, Node& initParent, Callback<T&> initializer, int capacity)
       : ObjectPool(std::move(origin), CopyUnder(initParent, std::move(initializer)), capacity) {}
 
-  static void Terminator(const Handle<T>& item) {
+  static void Terminator(const PoolHandle<T>& item) {
     if (item) item->GetNode().Destroy();
   }
 
@@ -33,7 +33,7 @@ class ObjectPool final : public PoolBase<T, Template<T>> {
 
  private:
   static typename Base::GeneratorFunction CopyUnder(Handle<Node> parent, Callback<T&> initializer) {
-    return [parent, initializer](const Template<T>& origin) -> Handle<T> {
+    return [parent, initializer](const Template<T>& origin) -> PoolHandle<T> {
       if (!origin || !parent) return nullptr;
       T& copy = ::Instantiate(origin, *parent);
       initializer(copy);
@@ -41,7 +41,7 @@ class ObjectPool final : public PoolBase<T, Template<T>> {
     };
   }
 
-  void OnReturn(const Handle<T>& item) override {
+  void OnReturn(const PoolHandle<T>& item) override {
     if (item && InactiveObject) item->SetActive(false);
   }
 };

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
-#include <memory>
 #include <ranges>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "engine/base/handle.h"
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
+#include "framework/pools/pool_item.h"
 
 namespace Quillbark::Util {
 
@@ -28,10 +28,6 @@ class IPoolObject {
  protected:
   ~IPoolObject() = default;
 };
-
-/// Scene objects belong to the scene and may die in the pool. Anything else is shared with it.
-template <class T>
-using PoolItem = std::conditional_t<std::is_base_of_v<Trackable, T>, Handle<T>, std::shared_ptr<T>>;
 
 /// Reusable items, never more than `Capacity()` of them: the active ones are handed out, the
 /// inactive ones wait. The pool's own end terminates nothing.
@@ -58,37 +54,37 @@ class PoolBase {
   int EmptyCount() const { return Capacity() - Count(); }
 
   bool Contains(const Item& item) const {
-    return item && (actives.contains(&*item) || FindInactive(item) != inactives.end());
+    return actives.contains(IdentityOf(item)) || FindInactive(item) != inactives.end();
   }
   // Views of the live collections: do not change the pool while walking one.
   auto GetActives() const { return std::views::values(actives.values_container()); }
-  auto GetInactives() const { return std::views::values(inactives); }
+  auto GetInactives() const { return std::views::all(inactives); }
 
   /// The item returned last, or else a new one. Null when there is no room, or none can be made.
   Item Get(bool increaseCapacity = true) {
     if (inactives.empty()) {
       if (increaseCapacity && EmptyCount() <= 0) Resize(Capacity() + 1);
       const Item made = EmptyCount() > 0 ? TryGenerate() : Item();
-      return made ? HandOut({&*made, made}) : made;
+      return IsTrueNull(made) ? made : HandOut(made);
     }
-    const Entry last = inactives.back();
+    const Item last = inactives.back();
     inactives.pop_back();
     return HandOut(last);
   }
 
   /// Ignores an item that is not active in this pool.
   void Return(Item item) {
-    if (item && actives.unordered_erase(&*item) > 0) TakeBack({&*item, item});
+    if (actives.unordered_erase(IdentityOf(item)) > 0) TakeBack(item);
   }
 
   void ReturnAll() {
-    for (const Entry& entry : std::exchange(actives, {})) TakeBack(entry);
+    for (const auto& [identity, item] : std::exchange(actives, {})) TakeBack(item);
   }
 
-  /// Removes an item for good.
+  /// Removes an item for good, also one whose scene object is gone already.
   void Terminate(Item item) {
     if (!Contains(item)) return;
-    if (actives.unordered_erase(&*item) > 0) {
+    if (actives.unordered_erase(IdentityOf(item)) > 0) {
       RunReturnHooks(item);
     } else {
       inactives.erase(FindInactive(item));
@@ -98,9 +94,9 @@ class PoolBase {
 
   /// Terminates every item. The capacity stays.
   virtual void Clear(bool trimExcess = false) {
-    for (const Entry& entry : std::exchange(actives, {})) {
-      RunReturnHooks(entry.second);
-      Dispose(entry.second);
+    for (const auto& [identity, item] : std::exchange(actives, {})) {
+      RunReturnHooks(item);
+      Dispose(item);
     }
     DisposeLastInactives(InactiveCount());
     if (trimExcess) TrimExcess();
@@ -127,7 +123,7 @@ class PoolBase {
     if (EmptyCount() < count) return;
     inactives.reserve(GetOptimalCapacity(count + InactiveCount()));
     for (int i = 0; i < count; ++i) {
-      if (const Item made = TryGenerate()) TakeBack({&*made, made});
+      if (const Item made = TryGenerate(); !IsTrueNull(made)) TakeBack(made);
     }
   }
 
@@ -164,10 +160,10 @@ class PoolBase {
     return static_cast<int>(std::min<unsigned>(power, Limit));
   }
 
- private:
-  /// The address is kept beside the item, because a dead handle no longer tells it.
-  using Entry = std::pair<const T*, Item>;
+  /// No item at all, as against one whose scene object is gone.
+  static bool IsTrueNull(const Item& item) { return IdentityOf(item) == nullptr; }
 
+ private:
   static void Tell(const Item& item, void (IPoolObject::*hook)()) {
     if constexpr (std::is_polymorphic_v<T>) {
       if (auto* object = item ? dynamic_cast<IPoolObject*>(&*item) : nullptr) (object->*hook)();
@@ -186,27 +182,26 @@ class PoolBase {
   }
 
   auto FindInactive(const Item& item) const {
-    return std::ranges::find(inactives, item, &Entry::second);
+    return std::ranges::find(inactives, IdentityOf(item), [](const Item& each) { return IdentityOf(each); });
   }
 
   Item TryGenerate() {
     Item made;
     const bool good = Guarded([&] {
       made = generator(origin);
-      if (!made) return;
+      if (IsTrueNull(made)) return;
       OnGenerate(made);
       Tell(made, &IPoolObject::OnGenerate);
     });
-    if (!good && made) Dispose(made);
+    if (!good && !IsTrueNull(made)) Dispose(made);
     return good ? made : Item();
   }
 
-  Item HandOut(const Entry& entry) {
-    // A new object may have the address of a dead one. The living one keeps the place.
-    if (Item& place = actives[entry.first]; !place) place = entry.second;
-    OnGet(entry.second);
-    Tell(entry.second, &IPoolObject::OnGet);
-    return entry.second;
+  Item HandOut(const Item& item) {
+    actives.emplace(IdentityOf(item), item);
+    OnGet(item);
+    Tell(item, &IPoolObject::OnGet);
+    return item;
   }
 
   void RunReturnHooks(const Item& item) {
@@ -214,9 +209,9 @@ class PoolBase {
     Tell(item, &IPoolObject::OnReturn);
   }
 
-  void TakeBack(const Entry& entry) {
-    RunReturnHooks(entry.second);
-    inactives.push_back(entry);
+  void TakeBack(const Item& item) {
+    RunReturnHooks(item);
+    inactives.push_back(item);
   }
 
   void Dispose(const Item& item) {
@@ -228,17 +223,17 @@ class PoolBase {
   }
 
   void DisposeLastInactives(int count) {
-    const std::vector<Entry> doomed(inactives.end() - count, inactives.end());
+    const std::vector<Item> doomed(inactives.end() - count, inactives.end());
     inactives.resize(inactives.size() - count);
-    for (const Entry& entry : doomed) Dispose(entry.second);
+    for (const Item& item : doomed) Dispose(item);
   }
 
   OriginType origin;
   GeneratorFunction generator;
   TerminatorFunction terminator;
   /// Ordered, so that hooks run in the same order in every run.
-  tsl::ordered_map<const T*, Item> actives;
-  std::vector<Entry> inactives;
+  tsl::ordered_map<const void*, Item> actives;
+  std::vector<Item> inactives;
   int capacity_ = 0;
 };
 
