@@ -52,7 +52,7 @@ class WidgetsTest : public ToolboxTest {
     return pager;
   }
 
-  void Drag(float distance, int restFrames) {
+  void Drag(float distance, int restFrames, double thenSec = 3) {
     input.QueuePress(kMiddle);
     for (float frame = 1; frame <= 10; ++frame) {
       Step();
@@ -60,7 +60,7 @@ class WidgetsTest : public ToolboxTest {
     }
     Step(1 + restFrames);
     input.QueueRelease(input.PointerPosition());
-    RunSeconds(3);
+    RunSeconds(thenSec);
   }
 
   void Tap() {
@@ -94,6 +94,22 @@ TEST_F(WidgetsTest, APagerComesToRestOnAPageOnceAfterEachDrag) {
   EXPECT_EQ(pager.NormalizedPosition(), 1);
   EXPECT_THAT(pages, ElementsAre(1, 3, 0, 4));
   EXPECT_EQ(rests, 2);
+}
+
+TEST_F(WidgetsTest, APagerThatIsTappedAsItCoastsStillEndsOnAPage) {
+  SnapScrollView& pager = AddPager(5);
+  Drag(-300, /*restFrames=*/0, /*thenSec=*/0.15);
+  ASSERT_NE(pager.Velocity().x, 0);
+  Tap();
+  RunSeconds(1);
+  EXPECT_NEAR(pager.Offset(), 420, 0.01);
+}
+
+TEST_F(WidgetsTest, APagersListenerMayTurnASnapToAnotherPage) {
+  SnapScrollView& pager = AddPager(5);
+  pager.OnChangeItemIndexEvent.Connect(host, [&](int) { pager.GoItemPos(3); });
+  Drag(-300, /*restFrames=*/30);
+  EXPECT_NEAR(pager.Offset(), 3 * 420, 0.01);
 }
 
 TEST_F(WidgetsTest, APagerCountsItsPagesWhateverTheLayout) {
@@ -178,6 +194,22 @@ TEST_F(WidgetsTest, UiParticlesFlipThroughTheirSheetAndStayInTheirSpace) {
   const UIParticle::TextureSheet row{
       .tilesAcross = 4, .tilesDown = 2, .singleRow = 1, .cycleCount = 2};
   EXPECT_EQ(row.UvOf(row.FrameAt(0.7f)), (Rect{0.25f, 0.5f, 0.25f, 0.5f}));
+}
+
+TEST_F(WidgetsTest, UiParticlesFallAlikeOnEveryKindOfCanvas) {
+  for (const CanvasKind kind : {CanvasKind::overlay, CanvasKind::camera, CanvasKind::world}) {
+    Node& surface = AddCanvas(root, "Surface", kind);
+    {
+      const BuildScope scope;
+      RectTransform& rect = Box(surface, "Drop", {0, 0});
+      rect.Add<ParticleSystem>(ParticleStyle{.sprites = {Quarters()}, .burst = 1, .speed = {0}, .gravity = {0, -800}, .size = {100}})
+          .Play();
+      rect.Add<UIParticle>().simulationSpace = UIParticle::SimulationSpace::world;
+    }
+    RunSeconds(0.5);
+    EXPECT_EQ(RgbAt(Screen::ReadPixels(), 515, 960 - 100 - 25), kRed) << static_cast<int>(kind);
+    surface.SetActive(false);
+  }
 }
 
 TEST_F(WidgetsTest, APictureKeepsItsAspectInAMinimumOrMaximumBox) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/clocks.h"
 #include "engine/ui/layout.h"
+#include "framework/routines/behaviour_extensions.h"
 
 namespace Quillbark::UI {
 namespace {
@@ -46,6 +47,13 @@ void SnapScrollView::GoItemPos(int itemIndex, bool immediate) {
   }
 }
 
+void SnapScrollView::OnPotentialDrag(const PointerEvent& event) {
+  // A press stops the coasting. If no drag follows, nothing else would bring it to a page.
+  const bool wasCoasting = Velocity().x != 0;
+  ScrollView::OnPotentialDrag(event);
+  if (wasCoasting) StartSnap();
+}
+
 void SnapScrollView::OnBeginDrag(const PointerEvent& event) {
   if (DragLock) return;
   OnBeginScrollEvent.Emit();
@@ -77,7 +85,7 @@ void SnapScrollView::Place(float position) {
 }
 
 void SnapScrollView::StartSnap() {
-  if (!_itemNormlas.empty()) _coSnap = StartRoutine(Snap());
+  if (!_itemNormlas.empty()) Quillbark::Util::BehaviourExtensions::SwapCoroutine(*this, _coSnap, Snap());
 }
 
 Routine SnapScrollView::Snap() {
@@ -85,7 +93,9 @@ Routine SnapScrollView::Snap() {
   const auto nearest = std::ranges::min_element(
       _itemNormlas, {}, [start](float position) { return std::abs(position - start); });
   const float end = *nearest;
-  SetItemIndex(static_cast<int>(nearest - _itemNormlas.begin()));
+  const int page = static_cast<int>(nearest - _itemNormlas.begin());
+  SetItemIndex(page);
+  if (itemIndex_ != page) co_return;  // A listener has sent it to another page.
   for (float timer = 0; timer < _snapLimitDuration; timer += GameTime::Delta()) {
     Place(Lerp(start, end, _curve.Evaluate(timer / _snapLimitDuration)));
     co_await NextFrame();

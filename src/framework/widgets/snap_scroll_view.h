@@ -27,6 +27,7 @@ class SnapScrollView : public ScrollView {
   int ItemIndex() const { return itemIndex_; }
   int TotalItemCount() const { return static_cast<int>(_itemNormlas.size()); }
 
+  void OnPotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
@@ -37,8 +38,8 @@ class SnapScrollView : public ScrollView {
 
   bool DragLock = false;
   /// Null for pages that touch.
-  HorizontalLayout* HLG_Contents = nullptr;
-  RectTransform* RTF_Item = nullptr;
+  Handle<HorizontalLayout> HLG_Contents;
+  Handle<RectTransform> RTF_Item;
   Curve _curve = Curve::EaseInOut(0, 0, 1, 1);
   /// Pixels a second down to which it coasts, and below which a released drag does not.
   float _snapLimitVelocity = 300;

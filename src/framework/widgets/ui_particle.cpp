@@ -3,6 +3,7 @@
 #include "engine/base/clocks.h"
 #include "engine/base/saturate.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/geometry.h"
 
 namespace Quillbark::UI::Util {
@@ -63,7 +64,12 @@ std::vector<ParticleSystem*> UIParticle::Systems() const {
 }
 
 Affine UIParticle::SimulationToWorld() const {
-  if (simulationSpace == SimulationSpace::world) return {};
+  if (simulationSpace == SimulationSpace::world) {
+    // Gravity is in pixels, and only an overlay's world is measured in them.
+    const Canvas* canvas = GetNode().FindInParents<Canvas>();
+    const bool inPixels = !canvas || canvas->Kind() == CanvasKind::overlay;
+    return Affine::Scaling(inPixels ? 1 : 1 / kPixelsPerUnit);
+  }
   const bool custom = simulationSpace == SimulationSpace::custom && customSpace;
   return LocalToWorld(custom ? *customSpace : GetNode());
 }
