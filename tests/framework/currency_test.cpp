@@ -110,6 +110,16 @@ TEST_F(CurrencyTest, OnlyTheLastCounterAnimatesAndItSettlesEvenWhenItsEffectIsSt
   EXPECT_EQ(later.shown, 50);
 }
 
+TEST_F(CurrencyTest, ACounterGoesOnWithoutItsIconAndLabel) {
+  hud._icon->GetNode().Destroy();
+  hud._valueTMP->GetNode().Destroy();
+  Step();
+  ASSERT_FALSE(hud._icon || hud._valueTMP);
+  Set(50);
+  RunSeconds(2);
+  EXPECT_EQ(hud.shown, 50);
+}
+
 TEST_F(CurrencyTest, ThePoolGrowsInStepsUpToItsLimit) {
   const struct {
     int step, wanted, poolSize, flying;

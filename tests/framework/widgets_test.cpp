@@ -202,7 +202,11 @@ TEST_F(WidgetsTest, UiParticlesFallAlikeOnEveryKindOfCanvas) {
     {
       const BuildScope scope;
       RectTransform& rect = Box(surface, "Drop", {0, 0});
-      rect.Add<ParticleSystem>(ParticleStyle{.sprites = {Quarters()}, .burst = 1, .speed = {0}, .gravity = {0, -800}, .size = {100}})
+      rect.Add<ParticleSystem>(ParticleStyle{.sprites = {Quarters()},
+                                             .burst = 1,
+                                             .speed = {0},
+                                             .gravity = {0, -800},
+                                             .size = {100}})
           .Play();
       rect.Add<UIParticle>().simulationSpace = UIParticle::SimulationSpace::world;
     }

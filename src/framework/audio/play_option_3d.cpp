@@ -42,3 +42,15 @@ bool PlayOption3D::operator==(const PlayOption3D& other) const {
 }
 
 }  // namespace Quillbark::Core::Audio
+
+size_t std::hash<Quillbark::Core::Audio::PlayOption3D>::operator()(
+    const Quillbark::Core::Audio::PlayOption3D& option) const {
+  // Without the position, in which equal options may differ a little.
+  size_t mixed = static_cast<size_t>(option.RolloffMode);
+  for (const float field :
+       {option.SpatialBlend, option.DopplerLevel, static_cast<float>(option.Spread),
+        option.MinDistance, option.MaxDistance}) {
+    mixed = mixed * 31 + std::hash<float>()(field);
+  }
+  return mixed;
+}

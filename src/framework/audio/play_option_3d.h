@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/base/math.h"
 
@@ -26,3 +28,8 @@ struct PlayOption3D {
 };
 
 }  // namespace Quillbark::Core::Audio
+
+template <>
+struct std::hash<Quillbark::Core::Audio::PlayOption3D> {
+  size_t operator()(const Quillbark::Core::Audio::PlayOption3D& option) const;
+};

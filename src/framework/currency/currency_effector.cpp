@@ -119,7 +119,7 @@ std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Plan(const Sprite& i
       particle->RectTr().SetSizeDelta(iconSize);
     }
     particle->RectTr().SetAnchoredPosition(center);
-    particle->SetLocalScale(_spread_StartScale);
+    particle->SetLocalScale(Vec3(_spread_StartScale));
     particle->SetAlpha(1);
   }
   return plans;
@@ -165,7 +165,7 @@ Routine CurrencyEffector::Fly(Handle<CurrencyParticle> particle, Leg leg, Vec2 e
     elapsed += GameTime::Delta();
     const float t = elapsed / seconds;
     particle->RectTr().SetAnchoredPosition(Lerp(start, end, Clamp01(move.Evaluate(t))));
-    particle->SetLocalScale(Lerp(startScale, endScale, Clamp01(grow.Evaluate(t))));
+    particle->SetLocalScale(Vec3(Lerp(startScale, endScale, Clamp01(grow.Evaluate(t)))));
   }
   if (!absorbs) co_return;
   particle->Init();

@@ -83,6 +83,8 @@ void CurrencyHUDBase::Refresh(int value, bool useSkipAnim) {
 }
 
 void CurrencyHUDBase::RefreshAll(std::type_index type, int value, bool force) {
+  // Before any counter was enabled, so that the first one still hears of a change in this frame.
+  if (!EnabledHuds::Find()) return;
   HUDList& huds = EnabledHuds::Of(type);
   if (!force && huds.LastRefreshFrame == GameTime::Frame()) return;
   huds.LastRefreshFrame = GameTime::Frame();

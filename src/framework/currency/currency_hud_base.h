@@ -37,9 +37,9 @@ class CurrencyHUDBase : public Component {
   float _fxCountPerValue = 0.8f;
   // Each of these may be missing.
   Handle<CurrencyEffector> _fx;
-  Image* _icon = nullptr;
-  Label* _valueTMP = nullptr;
-  Animator* _iconAnim = nullptr;
+  Handle<Image> _icon;
+  Handle<Label> _valueTMP;
+  Handle<Animator> _iconAnim;
   /// The clip of `_iconAnim` that greets an arriving icon.
   std::string iconClip = "pulse";
 

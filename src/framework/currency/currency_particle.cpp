@@ -12,7 +12,7 @@ constexpr Vec2 kParkingPlace{100000, 0};
 
 void CurrencyParticle::Init() {
   RectTr().SetAnchoredPosition(kParkingPlace);
-  SetLocalScale(1);
+  SetLocalScale(Vec3(1));
   SetAlpha(0);
   _isUsed = false;
 }
@@ -29,6 +29,8 @@ void CurrencyParticle::SetAlpha(float alpha) {
   if (canvasGroup) canvasGroup->alpha = alpha;
 }
 
-void CurrencyParticle::SetLocalScale(float scale) { GetNode().SetScale3D(Vec3(scale)); }
+Vec3 CurrencyParticle::LocalScale() const { return GetNode().Scale3D(); }
+
+void CurrencyParticle::SetLocalScale(Vec3 scale) { GetNode().SetScale3D(scale); }
 
 }  // namespace Quillbark::UI

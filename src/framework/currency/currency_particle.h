@@ -20,11 +20,12 @@ class CurrencyParticle : public UiComponent {
   void SetIconSprite(const Sprite& sprite);
   float Alpha() const;
   void SetAlpha(float alpha);
-  void SetLocalScale(float scale);
+  Vec3 LocalScale() const;
+  void SetLocalScale(Vec3 scale);
 
   // Either may be missing.
-  Image* image = nullptr;
-  CanvasGroup* canvasGroup = nullptr;
+  Handle<Image> image;
+  Handle<CanvasGroup> canvasGroup;
 
  private:
   bool _isUsed = false;

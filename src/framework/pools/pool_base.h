@@ -182,7 +182,8 @@ class PoolBase {
   }
 
   auto FindInactive(const Item& item) const {
-    return std::ranges::find(inactives, IdentityOf(item), [](const Item& each) { return IdentityOf(each); });
+    return std::ranges::find(inactives, IdentityOf(item),
+                             [](const Item& each) { return IdentityOf(each); });
   }
 
   Item TryGenerate() {

@@ -3,6 +3,15 @@
 #include "engine/base/clocks.h"
 
 namespace Quillbark::Util {
+namespace {
+
+Routine WaitForSignal(std::shared_ptr<bool> isWait) {
+  while (*isWait) co_await NextFrame();
+  *isWait = true;
+}
+
+}  // namespace
+
 namespace CoroutineUtil {
 namespace {
 
@@ -69,9 +78,6 @@ Routine WaitForSecondsRealtimeAndWhile(double sec, Predicate predicate) {
 
 }  // namespace CoroutineUtil
 
-Routine CoroutineWaiter::Wait() {
-  while (_isWait) co_await NextFrame();
-  _isWait = true;
-}
+Routine CoroutineWaiter::Wait() { return WaitForSignal(_isWait); }
 
 }  // namespace Quillbark::Util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/scene/routine.h"
@@ -37,14 +38,14 @@ Routine WaitForSecondsRealtimeAndWhile(double sec, Predicate predicate);
 
 }  // namespace CoroutineUtil
 
-/// A signal that releases one wait, also one that begins later. It must outlive its waits.
+/// A signal that releases one wait, also one that begins later. A wait may outlive it.
 class CoroutineWaiter {
  public:
   Routine Wait();
-  void Signal() { _isWait = false; }
+  void Signal() { *_isWait = false; }
 
  private:
-  bool _isWait = true;
+  std::shared_ptr<bool> _isWait = std::make_shared<bool>(true);
 };
 
 }  // namespace Quillbark::Util

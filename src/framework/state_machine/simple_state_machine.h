@@ -9,7 +9,7 @@
 namespace Quillbark::Util::SimpleFSM {
 
 /// Holds states by key and keeps one current. Its owner calls `Update`. A state may change the
-/// state, or release the machine, from any of its hooks.
+/// state, or release or destroy the machine, from any of its hooks.
 template <class TKey>
 class SimpleStateMachine : public Trackable {
  public:
@@ -37,11 +37,12 @@ class SimpleStateMachine : public Trackable {
           "사용하지 못할 수 있습니다.");
     }
     _stateSet = stateSet;
+    const Handle<SimpleStateMachine> self(this);
     const typename State::ChangeRequest change(
         *this, [this](const TKey& key, const std::any& param) { ChangeState(key, param); });
     for (const auto& [key, state] : StateSet(*stateSet)) {
       if (state) state->Init(coroutineOwner, change, initParam);
-      if (_stateSet != stateSet) return;
+      if (!self || _stateSet != stateSet) return;
     }
     _isInited = true;
   }
@@ -83,10 +84,11 @@ class SimpleStateMachine : public Trackable {
           key);
     }
 
+    const Handle<SimpleStateMachine> self(this);
     const auto previous = _currentState;
     const TKey previousKey = previous ? previous->StateKey() : TKey();
     if (previous) previous->Finish(next->StateKey());
-    if (_stateSet != stateSet) return;
+    if (!self || _stateSet != stateSet) return;
     _currentState = next;
     next->Start(previousKey, param);
   }

@@ -15,6 +15,7 @@ constexpr Rect kAnchors[] = {
     {0, 0, 1, 1},
 };
 static_assert(std::size(kAnchors) == static_cast<size_t>(AnchorType::FullStretch) + 1);
+constexpr size_t kPivotCount = static_cast<size_t>(PivotType::RightBottom) + 1;
 
 }  // namespace
 
@@ -40,7 +41,8 @@ void SetFullStretch(RectTransform& rect) {
 }
 
 void SetAnchor(RectTransform& rect, AnchorType type) {
-  SetAnchor(rect, kAnchors[static_cast<int>(type)]);
+  if (const auto row = static_cast<size_t>(type); row < std::size(kAnchors))
+    SetAnchor(rect, kAnchors[row]);
 }
 
 void SetAnchor(RectTransform& rect, const Rect& anchors) {
@@ -48,7 +50,8 @@ void SetAnchor(RectTransform& rect, const Rect& anchors) {
 }
 
 void SetPivot(RectTransform& rect, PivotType type) {
-  rect.SetPivot(kAnchors[static_cast<int>(type)].Min());
+  if (const auto row = static_cast<size_t>(type); row < kPivotCount)
+    rect.SetPivot(kAnchors[row].Min());
 }
 
 }  // namespace Quillbark::Util::TransformExtensions

@@ -103,10 +103,15 @@ void SetFlexibleSize(Graphic& graphic, bool horizontal, bool vertical) {
   SetSizeDelta(graphic, Vec2(element ? element->Weight() : 0), horizontal, vertical);
 }
 
-void SetUV(RawImage& image, UVType type) { image.uvRect = kUvRects[static_cast<int>(type)]; }
+void SetUV(RawImage& image, UVType type) {
+  if (const auto row = static_cast<size_t>(type); row < std::size(kUvRects))
+    image.uvRect = kUvRects[row];
+}
 
 void SetFill(Mask& mask, FillOrigin origin, float ratio) {
-  const Fill& fill = kFills[static_cast<int>(origin)];
+  const auto row = static_cast<size_t>(origin);
+  if (row >= std::size(kFills)) return;
+  const Fill& fill = kFills[row];
   SetPadding(mask, fill.pivot, {fill.hidesX ? ratio : 1, fill.hidesY ? ratio : 1});
 }
 

@@ -85,7 +85,8 @@ void SnapScrollView::Place(float position) {
 }
 
 void SnapScrollView::StartSnap() {
-  if (!_itemNormlas.empty()) Quillbark::Util::BehaviourExtensions::SwapCoroutine(*this, _coSnap, Snap());
+  if (!_itemNormlas.empty())
+    Quillbark::Util::BehaviourExtensions::SwapCoroutine(*this, _coSnap, Snap());
 }
 
 Routine SnapScrollView::Snap() {
