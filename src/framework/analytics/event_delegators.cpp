@@ -75,7 +75,9 @@ void StageEventDelegator::CompleteStage(int worldId, int stageId, int score) {
 }
 
 void StageEventDelegator::CompleteStage(int worldId, int stageId, Text stateName, int score) {
-  Complete({TypedId{{}, worldId}, {{}, stageId}, stateName}, score);
+  // Named, because g++ 12 takes the nested temporary for uninitialised.
+  const TypedId stage{{}, stageId};
+  Complete({TypedId{{}, worldId}, stage, stateName}, score);
 }
 
 void StageEventDelegator::CompleteStage(Text stageType, int stageId, int score) {
