@@ -34,6 +34,10 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+# Thin archives only name their objects, so that changing one file does not copy a whole layer.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Only outside headers, so that changing ours never rebuilds everything.
 set(PRECOMPILED_HEADERS <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional>
