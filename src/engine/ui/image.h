@@ -16,7 +16,7 @@ enum class FillDirection { rightward, leftward, upward, downward, clockwise, ant
 /// A picture in a rectangle, or plain colour while it has no sprite. A sprite with borders is
 /// nine-sliced; any other keeps its aspect unless `fit` says otherwise.
 ///
-///     AddRect(row, "Coin").SetSize({64, 64}).Add<Image>("icons/coin");
+///     AddRect(row, "Coin").SetSize({64, 64}).Add<Image>("icons/gold");
 ///     bar.SetFillAmount(done / total);
 class Image : public Graphic {
  public:
