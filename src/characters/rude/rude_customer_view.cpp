@@ -175,6 +175,8 @@ void BuildWarningLine(Node& banner, Edge edge, std::vector<Sprite> frames) {
 RudeWarningCanvas& BuildWarning() {
   Node& banner =
       Plate(*MainUIMgr::Instance()->newsColumn, "RudeBanner", Size(hud::kNewsWidth, 130), kCream);
+  // On a squat screen it lies over the tip label, which must still take taps.
+  banner.Get<Image>()->raycastTarget = false;
   auto& warning = banner.Add<RudeWarningCanvas>();
   PopIn(banner);
   BuildWarningLine(banner, Edge::top, {"ui/warning_line_0", "ui/warning_line_1"});
