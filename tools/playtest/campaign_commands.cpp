@@ -6,20 +6,25 @@
 #include "playtest/autoplay/player.h"
 #include "playtest/campaign_log.h"
 #include "playtest/command.h"
+#include "progression/tutorial/tutorial_mgr.h"
 
 namespace playtest {
 namespace {
 
 constexpr double kVisitHours[] = {8, 12.5, 17.5, 21.5};
 constexpr double kVisitSec = 15 * 60;
+/// A lesson that is cut short does not come back, so the player stays for the end of one.
+constexpr double kFinishLessonSec = 2 * 60;
 constexpr double kLookEverySec = 1;
 
 void PlayVisit(Session& session, CampaignLog& log) {
   Command::RunLine(session, "start");
   log.BeginVisit();
   Player player(session);
-  for (const double end = RealTime::Now() + kVisitSec; RealTime::Now() < end; log.Look()) {
+  const double start = RealTime::Now();
+  while (RealTime::Now() - start < kVisitSec + (IsTutorialing() ? kFinishLessonSec : 0)) {
     player.Play(kLookEverySec);
+    log.Look();
   }
   *session.output << log.EndVisit() << std::endl;
   Command::RunLine(session, "quit");

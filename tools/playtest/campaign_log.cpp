@@ -7,11 +7,12 @@
 #include <ranges>
 
 #include "core/player/user.h"
+#include "core/player/user_lv_loader.h"
 #include "core/save/save_loader.h"
 #include "engine/base/clocks.h"
 #include "playtest/autoplay/purse.h"
 #include "progression/quests/main_quest_catalogue.h"
-#include "progression/tutorial/tutorial_type.h"
+#include "progression/tutorial/tutorial_mgr.h"
 #include "services/ads/ads_helper.h"
 
 namespace playtest {
@@ -23,7 +24,6 @@ constexpr double kFirstHourMinutes = 60;
 constexpr int kEarliestGardenDay = 2;
 constexpr int kLatestGardenDay = 3;
 constexpr int kEarliestEndDay = 10;
-constexpr int kLatestEndDay = 21;
 constexpr double kLongestQuestHours = 48;
 constexpr int kMostGold = std::numeric_limits<int32_t>::max() / 100;
 /// A price is within reach when the purse and the takings of this many visits would pay it.
@@ -32,7 +32,8 @@ constexpr int kVisitsOfSaving = 2;
 constexpr double kHourSec = 3600;
 constexpr double kDaySec = 24 * kHourSec;
 
-bool IsDone(TutorialType type) { return SaveLoader::Instance().GetBool(TutorialDoneKey(type)); }
+// The opening sets its flag halfway through.
+bool IsDone(TutorialType type) { return !IsTutorialing(type) && SaveLoader::Instance().GetBool(TutorialDoneKey(type)); }
 
 }  // namespace
 

@@ -12,6 +12,8 @@ namespace playtest {
 /// Watches a player over many visits, notes when each milestone falls, and judges the pace.
 class CampaignLog {
  public:
+  static constexpr int kLatestEndDay = 21;
+
   // All three need the bakery scene. `Look` wants calling about once a second of play.
   void BeginVisit();
   void Look();

@@ -1,5 +1,5 @@
-#include "core/player/user_facility_loader.h"
 #include "playtest/autoplay/player.h"
+#include "playtest/autoplay/purse.h"
 #include "world/bakery/bakery_mgr.h"
 #include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
@@ -24,7 +24,7 @@ const Habit kTakeOrders("take orders", Priority::serve, [](Player& player) {
 // The habits that serve do the rest, and when they are done the player walks back.
 const Habit kLookInOnGarden("look in on the garden", Priority::errand, [](Player& player) {
   return player.IsIn(AreaType::bakery) &&
-         UserFacilityLoader::Instance().CheckActiveFacility(FacilityType::garden) &&
+         OwnsGarden() &&
          player.Every(kGardenVisitEverySec, "garden") && player.GoTo(AreaType::garden, "GardenBtn");
 });
 

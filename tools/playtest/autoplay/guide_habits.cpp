@@ -1,9 +1,9 @@
 // Makes the purchase that the main quest asks for, once the HUD offers the way there.
 
-#include "core/player/user_main_quest_loader.h"
 #include "engine/scene/node.h"
 #include "playtest/autoplay/furniture_habits.h"
 #include "playtest/autoplay/player.h"
+#include "playtest/autoplay/purse.h"
 #include "progression/quests/main_quest_btn_panel.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "progression/quests/quest_mgr.h"
@@ -30,8 +30,7 @@ bool BuyQuestFurniture(Player& player, const Node& goTo, const MainQuestData& qu
 const Habit kFollowGuide("follow the quest's guide", Priority::errand, [](Player& player) {
   const Node& goTo = *QuestMgr::Instance()->mainQuestBtnPanel->goToBtnObj;
   if (!goTo.IsShown() || !player.Every(kRetrySec, "guide")) return false;
-  const MainQuestData& quest = *MainQuestLoader::Instance().GetMainQuestData(
-      UserMainQuestLoader::Instance().GetUserMainQuestState()->key);
+  const MainQuestData& quest = *CurrentQuest();
   if (quest.missionType == QuestMissionType::purchase_interior) {
     return BuyQuestFurniture(player, goTo, quest);
   }

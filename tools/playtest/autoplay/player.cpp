@@ -16,8 +16,11 @@
 namespace playtest {
 namespace {
 
-/// With the frames of the tap itself, this makes five taps a second.
+/// With the frames of the tap itself, drumming on one spot makes five taps a second.
 constexpr double kPauseSec = 0.15;
+/// Finding a new target and moving the finger there takes this much longer.
+constexpr double kAimSec = 0.45;
+constexpr float kSameSpotPixels = 60;
 constexpr double kIdleSec = 0.5;
 constexpr double kAreaSwitchSec = 1.5;
 
@@ -59,7 +62,11 @@ bool Player::Tap(const Node& node) {
   return point.has_value();
 }
 
-void Player::TapAt(Vec2 screenPoint) { playtest::TapAt(session_, screenPoint); }
+void Player::TapAt(Vec2 screenPoint) {
+  playtest::TapAt(session_, screenPoint);
+  // The time is paid afterwards, or a target that walks would be gone.
+  if (glm::distance(std::exchange(finger_, screenPoint), screenPoint) > kSameSpotPixels) Wait(kAimSec);
+}
 
 bool Player::TapSoon(std::string_view name, double seconds) {
   // A window that is still popping in would move from under the finger.

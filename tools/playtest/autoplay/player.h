@@ -42,6 +42,7 @@ class Player {
 
  private:
   Session& session_;
+  Vec2 finger_{};
   std::map<std::string, double> lastDone_;
 };
 

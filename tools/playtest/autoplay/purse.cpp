@@ -2,6 +2,8 @@
 
 #include "characters/experts/expert_catalogue.h"
 #include "core/player/user.h"
+#include "kitchen/menus/menu_catalogue.h"
+#include "kitchen/recipes/recipe_catalogue.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/prices/price_data.h"
@@ -74,6 +76,33 @@ bool CanSpareGold(int price) {
   const int goal = std::max(QuestPrice(), GardenPrice().value_or(0));
   const int kept = price <= goal / kTrifleShare ? 0 : goal;
   return price <= User::Instance().userData.gold - kept;
+}
+
+bool IsStillToMake(const RecipeData& recipe) {
+  const MenuData* menu = MenuLoader::Instance().GetMenuData(recipe.menuKey);
+  if (!menu || menu->acquisitionData.type != AcquisitionType::normal) return false;
+  if (UserMenuLoader::Instance().CheckOwn(menu->key)) return false;
+  const UserRecipeState* state = UserRecipeLoader::Instance().GetUserRecipeState(recipe.key);
+  return state && state->own && !state->CheckMaking();
+}
+
+const RecipeData* QuestRecipe() {
+  const MainQuestData* quest = CurrentQuest();
+  if (!quest || quest->missionType != QuestMissionType::complete_menu) return nullptr;
+  const RecipeData* recipe = RecipeLoader::Instance().GetRecipeDataWithMenu(quest->GetTargetKey());
+  return recipe && IsStillToMake(*recipe) ? recipe : nullptr;
+}
+
+bool CanSpareIngredients(const RecipeData& recipe) {
+  std::vector<UnlockIngredientData> cost = recipe.unlockIngredients;
+  if (const RecipeData* asked = QuestRecipe(); asked && asked != &recipe) {
+    for (UnlockIngredientData& line : cost) {
+      for (const UnlockIngredientData& kept : asked->unlockIngredients) {
+        if (kept.key == line.key) line.count += kept.count;
+      }
+    }
+  }
+  return UserIngredientLoader::Instance().HasAll(cost);
 }
 
 }  // namespace playtest

@@ -1,24 +1,22 @@
 #include <set>
 
-#include "core/player/user_facility_loader.h"
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_main_quest_loader.h"
 #include "core/player/user_match_game_loader.h"
-#include "core/player/user_menu_loader.h"
-#include "core/player/user_recipe_loader.h"
 #include "core/popups/popup_mgr.h"
 #include "core/time/time_mgr.h"
 #include "engine/scene/node.h"
 #include "kitchen/events/thema_event_catalogue.h"
-#include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/item_matching.h"
 #include "kitchen/puzzle/item_mgr.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/recipes/recipe_catalogue.h"
+#include "playtest/autoplay/ad_habits.h"
 #include "playtest/autoplay/event_habits.h"
 #include "playtest/autoplay/player.h"
+#include "playtest/autoplay/purse.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "progression/tutorial/tutorial_mgr.h"
 
@@ -29,25 +27,19 @@ namespace {
 constexpr int kTurnsWorthATrip = 10;
 constexpr double kTripEverySec = 60;
 constexpr double kEnterSec = 3;
-/// An offer that is still there after a try is declined: there may be no ad to be had.
-constexpr double kTryOfferEverySec = 10;
+constexpr double kThinkSec = 0.8;
+constexpr double kReadOfferSec = 1;
 /// Against 1 for any other piece.
 constexpr int kWorthOfANeededPiece = 4;
 
-bool OwnsGarden() {
-  return UserFacilityLoader::Instance().CheckActiveFacility(FacilityType::garden);
-}
-
-/// The first recipe of its kind that the player could start, given the ingredients.
+/// The recipe of its kind to gather for: the main quest's, or else the first that is still to make.
 const RecipeData* NextRecipe(MenuType type) {
+  const RecipeData* next = nullptr;
   for (const RecipeData& recipe : RecipeLoader::Instance().GetRecipeDatas(type)) {
-    const MenuData* menu = MenuLoader::Instance().GetMenuData(recipe.menuKey);
-    if (!menu || menu->acquisitionData.type != AcquisitionType::normal) continue;
-    if (UserMenuLoader::Instance().CheckOwn(menu->key)) continue;
-    const UserRecipeState* state = UserRecipeLoader::Instance().GetUserRecipeState(recipe.key);
-    if (state && state->own && !state->CheckMaking()) return &recipe;
+    if (&recipe == QuestRecipe()) return &recipe;
+    if (!next && IsStillToMake(recipe)) next = &recipe;
   }
-  return nullptr;
+  return next;
 }
 
 /// What the main quest asks for, and what the next recipes and the next event prize lack.
@@ -56,7 +48,7 @@ std::set<std::string> NeededIngredients() {
   const UserMainQuestState* quest = UserMainQuestLoader::Instance().GetUserMainQuestState();
   if (quest && quest->missionType == QuestMissionType::collect_ingredient &&
       !quest->CheckAbleToClear()) {
-    needed.insert(MainQuestLoader::Instance().GetMainQuestData(quest->key)->GetTargetKey());
+    needed.insert(CurrentQuest()->GetTargetKey());
   }
   const auto addLacking = [&needed](const auto* goal) {
     if (!goal) return;
@@ -87,24 +79,24 @@ const Item* BestPiece(const MatchGameMgr& puzzle) {
   return puzzle.HasTurns() ? best : nullptr;
 }
 
-bool AnswerOffer(Player& player, const Component* window, const char* yes, const char* no) {
+bool Decline(Player& player, const Component* window) {
   if (!window || !window->IsShown()) return false;
-  const Node& offer = window->GetNode();
-  const Node& accept = *offer.Find(yes);
-  const bool tries = accept.IsShown() && player.Every(kTryOfferEverySec, offer.Name());
-  player.Wait(0.3);
-  if (!player.Tap(tries ? accept : *offer.Find(no))) return false;
-  player.Wait(1);
-  return true;
+  player.Wait(kReadOfferSec);
+  return player.Tap(*window->GetNode().Find("NoBtn"));
 }
 
+/// Doubling the haul is the one offer here that is worth an ad.
 bool AnswerOffers(Player& player, const MatchGameMgr& puzzle) {
   for (const PopupType type : {PopupType::yesOrNo, PopupType::AdYesOrNo}) {
-    const Component* popup = PopupMgr::Instance()->GetBasePopupCanvas(type);
-    if (AnswerOffer(player, popup, "YesBtn", "NoBtn")) return true;
+    if (Decline(player, PopupMgr::Instance()->GetBasePopupCanvas(type))) return true;
   }
-  return AnswerOffer(player, puzzle.chargeCountCanvs, "AdBtn", "NoBtn") ||
-         AnswerOffer(player, puzzle.doubleIngredientCanvas, "AdBtn", "ExitBtn");
+  if (Decline(player, puzzle.chargeCountCanvs)) return true;
+
+  const Node& haul = puzzle.doubleIngredientCanvas->GetNode();
+  if (!haul.IsShown()) return false;
+  player.Wait(kReadOfferSec);
+  const Node& twice = *haul.Find("AdBtn");
+  return player.Tap(twice.IsShown() && AcceptsAd(player) ? twice : *haul.Find("ExitBtn"));
 }
 
 // It comes before the closing of windows, which would turn the offers down.
@@ -112,8 +104,10 @@ const Habit kPlayPuzzle("play the puzzle", Priority::answer, [](Player& player) 
   if (!player.IsIn(AreaType::match_game) || IsTutorialing()) return false;
   const MatchGameMgr& puzzle = *MatchGameMgr::Instance();
   if (puzzle.startMatch || AnswerOffers(player, puzzle)) return true;
-  if (player.Tap("RecipePanel/OpenRecipeBtn") || player.Tap("RecipePanel/MakeRecipeBtn"))
-    return true;
+  if (player.Tap("RecipePanel/OpenRecipeBtn")) return true;
+  // The card may show another recipe than the one that the quest is saving for.
+  if (!QuestRecipe() && player.Tap("RecipePanel/MakeRecipeBtn")) return true;
+  player.Wait(kThinkSec);
   if (const Item* piece = BestPiece(puzzle)) return player.Tap(piece->GetNode());
 
   // The last icons are still flying, and may bring an offer.

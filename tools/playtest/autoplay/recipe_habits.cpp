@@ -1,7 +1,5 @@
-#include "core/player/user.h"
 #include "core/player/user_facility_loader.h"
 #include "core/player/user_menu_loader.h"
-#include "core/player/user_recipe_loader.h"
 #include "engine/scene/node.h"
 #include "kitchen/garden_menu/garden_menu.h"
 #include "kitchen/menus/menu_catalogue.h"
@@ -10,6 +8,7 @@
 #include "kitchen/showcase/showcase_shelves.h"
 #include "kitchen/showcase/showcase_slot.h"
 #include "playtest/autoplay/player.h"
+#include "playtest/autoplay/purse.h"
 
 namespace playtest {
 namespace {
@@ -23,16 +22,14 @@ bool IsSold(const MenuData& menu) {
 }
 
 bool CanMake(const MenuData& menu) {
-  const UserRecipeState* recipe = UserRecipeLoader::Instance().GetUserRecipeState(menu.recipeKey);
-  return recipe && recipe->own && menu.acquisitionData.type == AcquisitionType::normal &&
-         recipe->CheckAbleToMake();
+  const RecipeData* recipe = RecipeLoader::Instance().GetRecipeDataWithMenu(menu.key);
+  return recipe && IsStillToMake(*recipe) && CanSpareIngredients(*recipe);
 }
 
-// Half the purse stays, for furniture, staff and the garden.
 bool CanLevel(const MenuData& menu) {
   const UserMenuState* state = UserMenuLoader::Instance().GetUserMenuState(menu.key);
   return state && state->own && state->CheckAbleToLvUp() &&
-         menu.GetUpgradePrice(state->lv) <= User::Instance().userData.gold / 2;
+         CanSpareGold(menu.GetUpgradePrice(state->lv));
 }
 
 const MenuData* FirstMenu(bool (*suits)(const MenuData&)) {

@@ -6,6 +6,8 @@
 #include "core/player/user_expert_loader.h"
 #include "core/save/save_loader.h"
 #include "playtest/autoplay/player.h"
+#include "playtest/autoplay/purse.h"
+#include "progression/quests/main_quest_catalogue.h"
 
 namespace playtest {
 namespace {
@@ -41,11 +43,9 @@ bool TapWaiter(Player& player, const EmployeeData& waiter, const std::string& pa
          TapInList(player, "WaiterList/Content/" + waiter.key + part);
 }
 
-/// Half the gold stays, for furniture and recipes.
 bool CanSpare(Currency currency, int price) {
-  const UserData& purse = User::Instance().userData;
-  return (currency == Currency::gold && price <= purse.gold / 2) ||
-         (currency == Currency::crystal && price <= purse.crystal);
+  return (currency == Currency::gold && CanSpareGold(price)) ||
+         (currency == Currency::crystal && price <= User::Instance().userData.crystal);
 }
 
 /// Of two experts of one type, the catalogue lists the better one later.
@@ -77,7 +77,9 @@ const Habit kManageExperts("manage the experts", Priority::errand, [](Player& pl
 
 const Habit kDrawWaiters("draw waiters", Priority::errand, [](Player& player) {
   const auto affords = [](int price) {
-    const int kept = UserEmployeeLoader::Instance().CheckMaxSetup() ? kCrystalReserve : 0;
+    const MainQuestData* quest = CurrentQuest();
+    const bool isAsked = quest && quest->missionType == QuestMissionType::hire_employee_count;
+    const int kept = !isAsked && UserEmployeeLoader::Instance().CheckMaxSetup() ? kCrystalReserve : 0;
     return User::Instance().userData.crystal - kept >= price;
   };
   if (!affords(EmployeeRandomPickBtn::crystalPrice) || !TimeFor(player, "draw")) return false;

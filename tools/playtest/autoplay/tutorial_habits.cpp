@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kTutorialLimitSec = 240;
 constexpr double kPauseSec = 0.15;
-/// Long enough for any line to be typed.
-constexpr double kReadingSec = 1.5;
+/// Long enough for any line to be typed and read.
+constexpr double kReadingSec = 3;
 
 /// A dialogue with touch also has a next button, so what is highlighted comes first.
 constexpr std::string_view kAskedFor[] = {"TutorialHole", "TutorialPanel", "ItemFocus",
@@ -25,16 +25,17 @@ const TouchVisitorTutorialStep* RunningVisitorStep() {
   return dynamic_cast<TouchVisitorTutorialStep*>(tutorial ? tutorial->curTutorialStep : nullptr);
 }
 
+bool IsAsking() {
+  return std::ranges::any_of(kAskedFor, [](auto name) { return ReachablePoint(name).has_value(); });
+}
+
 const Habit kFollowTutorial("follow the tutorial", Priority::tutorial, [](Player& player) {
   if (!IsTutorialing()) return false;
+  if (IsAsking()) player.Wait(kReadingSec);
   // No overlay is up while a visitor is to be tapped, so a window may have to be closed first.
   if (!TapTutorial(player) && RunningVisitorStep()) player.Tap("CloseBtn");
   return true;
 });
-
-bool IsAsking() {
-  return std::ranges::any_of(kAskedFor, [](auto name) { return ReachablePoint(name).has_value(); });
-}
 
 const Command kFollow("follow-tutorial [FOLDER]", [](Session& session, const Arguments& arguments) {
   if (!IsTutorialing()) throw Failure("no tutorial is running");

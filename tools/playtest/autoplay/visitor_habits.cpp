@@ -5,6 +5,7 @@
 #include "characters/special/special_customer_mgr.h"
 #include "core/popups/popup_mgr.h"
 #include "engine/scene/node.h"
+#include "playtest/autoplay/ad_habits.h"
 #include "playtest/autoplay/player.h"
 #include "world/wealth/wealth_mgr.h"
 
@@ -13,12 +14,16 @@ namespace {
 
 /// So that an ad that never comes does not keep the player asking.
 constexpr double kInvestorAskedEverySec = 20;
+constexpr double kReadOfferSec = 1;
 /// Any more, and it is time to pick some up.
 constexpr int kMostDropsToTickle = WealthMgr::kMaxDrops / 2;
 
-const Habit kTakeAdOffer("take an offer of gold for an ad", Priority::answer, [](Player& player) {
+const Habit kTakeAdOffer("answer an offer of gold for an ad", Priority::answer, [](Player& player) {
   const auto* offer = PopupMgr::Instance()->GetBasePopupCanvas(PopupType::suggest_ad);
-  return offer->IsShown() && player.Tap(*offer->GetNode().Find("YesBtn"));
+  if (!offer->IsShown()) return false;
+  player.Wait(kReadOfferSec);
+  // An offer that is left standing is closed like any other window.
+  return AcceptsAd(player) && player.Tap(*offer->GetNode().Find("YesBtn"));
 });
 
 const Habit kShooRude("shoo a rude customer", Priority::urgent, [](Player& player) {
