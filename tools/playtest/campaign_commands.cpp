@@ -16,6 +16,8 @@ constexpr double kVisitSec = 15 * 60;
 /// A lesson that is cut short does not come back, so the player stays for the end of one.
 constexpr double kFinishLessonSec = 2 * 60;
 constexpr double kLookEverySec = 1;
+/// Wide, so that campaigns from small seeds share no launch.
+constexpr uint64_t kSeedStep = 1'000'000;
 
 void PlayVisit(Session& session, CampaignLog& log) {
   Command::RunLine(session, "start");
@@ -27,6 +29,8 @@ void PlayVisit(Session& session, CampaignLog& log) {
     log.Look();
   }
   *session.output << log.EndVisit() << std::endl;
+  // With one seed for every launch, each visit would be dealt the same puzzle boards.
+  session.options.seed += kSeedStep;
   Command::RunLine(session, "quit");
   session.journal.clear();
 }

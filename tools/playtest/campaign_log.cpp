@@ -33,7 +33,9 @@ constexpr double kHourSec = 3600;
 constexpr double kDaySec = 24 * kHourSec;
 
 // The opening sets its flag halfway through.
-bool IsDone(TutorialType type) { return !IsTutorialing(type) && SaveLoader::Instance().GetBool(TutorialDoneKey(type)); }
+bool IsDone(TutorialType type) {
+  return !IsTutorialing(type) && SaveLoader::Instance().GetBool(TutorialDoneKey(type));
+}
 
 }  // namespace
 

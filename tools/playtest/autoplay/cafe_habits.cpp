@@ -23,8 +23,7 @@ const Habit kTakeOrders("take orders", Priority::serve, [](Player& player) {
 
 // The habits that serve do the rest, and when they are done the player walks back.
 const Habit kLookInOnGarden("look in on the garden", Priority::errand, [](Player& player) {
-  return player.IsIn(AreaType::bakery) &&
-         OwnsGarden() &&
+  return player.IsIn(AreaType::bakery) && OwnsGarden() &&
          player.Every(kGardenVisitEverySec, "garden") && player.GoTo(AreaType::garden, "GardenBtn");
 });
 

@@ -65,7 +65,8 @@ bool Player::Tap(const Node& node) {
 void Player::TapAt(Vec2 screenPoint) {
   playtest::TapAt(session_, screenPoint);
   // The time is paid afterwards, or a target that walks would be gone.
-  if (glm::distance(std::exchange(finger_, screenPoint), screenPoint) > kSameSpotPixels) Wait(kAimSec);
+  if (glm::distance(std::exchange(finger_, screenPoint), screenPoint) > kSameSpotPixels)
+    Wait(kAimSec);
 }
 
 bool Player::TapSoon(std::string_view name, double seconds) {

@@ -79,7 +79,8 @@ const Habit kDrawWaiters("draw waiters", Priority::errand, [](Player& player) {
   const auto affords = [](int price) {
     const MainQuestData* quest = CurrentQuest();
     const bool isAsked = quest && quest->missionType == QuestMissionType::hire_employee_count;
-    const int kept = !isAsked && UserEmployeeLoader::Instance().CheckMaxSetup() ? kCrystalReserve : 0;
+    const int kept =
+        !isAsked && UserEmployeeLoader::Instance().CheckMaxSetup() ? kCrystalReserve : 0;
     return User::Instance().userData.crystal - kept >= price;
   };
   if (!affords(EmployeeRandomPickBtn::crystalPrice) || !TimeFor(player, "draw")) return false;
