@@ -247,7 +247,7 @@ TEST_F(KitchenTest, AutoplayMakesRecipesAndLevelsMenus) {
   Stock(Bread(1));
   User::Instance().userData.gold = 100000;
   UserMenuLoader::Instance().OrderedMenu("country_loaf", 10);
-  Play("autoplay 60");
+  Play("autoplay 120");
   EXPECT_TRUE(IsMade(Bread(1)));
   EXPECT_GE(UserMenuLoader::Instance().GetUserMenuState("country_loaf")->lv, 2);
 }

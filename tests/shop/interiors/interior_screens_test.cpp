@@ -13,7 +13,7 @@ namespace {
 /// A rich player of level 7.
 class InteriorScreensTest : public CafeTest {
  protected:
-  static constexpr int kGold = 50000;
+  static constexpr int kGold = 100000;
 
   void SetUp() override {
     Play("start-settled\n kill\n set tc_udf int 290\n start-settled");
@@ -74,7 +74,7 @@ TEST_F(InteriorScreensTest, AYesThatComesTooLateNeitherChargesNorGrants) {
 
 TEST_F(InteriorScreensTest, TheGardenIsBoughtOnceAndThenFurnished) {
   Play("tap InteriorBtn\n tap Tab_garden\n expect-no GardenCondition\n tap ForSale/BuyGardenBtn");
-  EXPECT_EQ(Purse(), kGold - 15000);
+  EXPECT_EQ(Purse(), kGold - 50000);
   Play(R"(expect-no InteriorCanvas
           until-tappable UnlockOkBtn 5
           tap UnlockOkBtn

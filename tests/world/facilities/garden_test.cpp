@@ -28,13 +28,13 @@ class GardenVisits : public WorldTest {
 };
 
 TEST_F(GardenVisits, TheSignChargesOnlyOnce) {
-  Play("set tc_udg int 40000");
+  Play("set tc_udg int 125000");
   Start();
   auto& sign = *Scenes::Root().FindInChildren<FacilitySaleSignPanel>();
   EXPECT_FALSE(Terrace().IsShown());
   sign.Purchase();
   sign.Purchase();
-  EXPECT_EQ(User::Instance().userData.gold, 25000);
+  EXPECT_EQ(User::Instance().userData.gold, 75000);
   EXPECT_TRUE(Terrace().IsShown());
   EXPECT_FALSE(sign.IsShown());
 }
