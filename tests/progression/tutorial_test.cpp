@@ -18,6 +18,7 @@
 #include "playtest/hand.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "progression/tutorial/overlays/dialogue_overlays.h"
+#include "progression/tutorial/steps/driving_steps.h"
 #include "progression/tutorial/steps/step_overlays.h"
 #include "progression/tutorial/steps/touch_steps.h"
 #include "progression/tutorial/steps/wait_steps.h"
@@ -203,6 +204,16 @@ TEST_F(TutorialTest, TheOpeningNeedsOnlyTheTapsThatItPointsAt) {
     if (hole) playtest::TapAt(session, *hole);
   }
   EXPECT_FALSE(IsTutorialing());
+}
+
+TEST_F(TutorialTest, TheOpeningsCrowdIsOfferedAsFreeAndComesWithoutAnAd) {
+  Begin(LessonOf(TutorialType::start_game));
+  const int offer = OrderOf<FreeInviteTutorialStep>();
+  FollowTo(offer);
+  Play("until TutorialHole 1\nexpect FreeBtn\nexpect-no YesBtn");
+  FollowTo(offer + 1);
+  Play("expect-no FreeBtn\nuntil AdInviteEffect 1");
+  EXPECT_TRUE(Events("ads", "displayed").empty());
 }
 
 TEST_F(TutorialTest, ALineMustBeTypedFirstAndTheNextStepMayReuseItsOverlay) {

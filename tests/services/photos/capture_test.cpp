@@ -75,6 +75,25 @@ TEST_F(CaptureTest, ACustomerLeavingMidGrabClosesTheViewfinderAndTheNextPhotoSti
   Play("tap CaptureBtn\nuntil CapturePhotoCanvas 1");
 }
 
+TEST_F(CaptureTest, AGrabIsBlackBeyondTheScreenAndOkLetsGoOfIt) {
+  CaptureMgr& mgr = *CaptureMgr::Instance();
+  Photo photo;
+  mgr.CaptureScreenShot([&](CallbackResult, Photo grabbed) { photo = std::move(grabbed); }, 200,
+                        100, -100, 900);
+  Step(2);
+  ASSERT_TRUE(photo);
+  ASSERT_EQ(photo->width, 200);
+  EXPECT_EQ(photo->At(99, 50), Color::Black());
+  EXPECT_NE(photo->At(100, 50), Color::Black());
+
+  const std::weak_ptr<const Bitmap> kept = photo;
+  mgr.StartPhoto(std::move(photo), nullptr);
+  Play("until-tappable OkBtn");
+  EXPECT_FALSE(kept.expired());
+  Play("tap OkBtn");
+  EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(CaptureTest, AnIdleViewfinderClosesWhenItsCustomerGetsUp) {
   const Vec2 home = Camera::Main()->GetNode().Position();
   InviteAnyone();

@@ -17,6 +17,7 @@ void ServeFirstCustomer(LessonScript& lesson) {
   invite.count = 1;
   lesson.Add<WaitOrderTutorialStep>();
   lesson.Add<WaitTakeOrderTutorialStep>().data = lesson.Prompt(Hazel(4), LineBox::top);
+  lesson.Add<PickUpGoldTutorialStep>();
   lesson.Add<WaitPayTutorialStep>().data = lesson.Prompt(Grandma(5), LineBox::top, kCoinSize);
 }
 

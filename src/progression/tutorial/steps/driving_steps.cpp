@@ -10,7 +10,6 @@
 #include "core/text/text_loader.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "kitchen/puzzle/item.h"
 #include "kitchen/puzzle/item_mgr.h"
 #include "kitchen/puzzle/match_game_catalogue.h"
@@ -44,11 +43,12 @@ Routine FreeInviteTutorialStep::Process() {
     co_return;
   }
   offer->subText->SetText(TextLoader::Instance().GetText("t_start_game_29"));
+  offer->ShowAsFree();
   co_await Seconds(kPopupOpeningSec);
 
   Unblock();
   data.bgColor = Color::Clear();
-  data.targetTr = offer->yesBtnRectTr->GetNode();
+  data.targetTr = offer->freeBtnObj;
   AskForTouch(*this, data, [this, offer] {
     offer->ActiveCanvas(false);
     InviteMgr::Instance()->StartAdInvite(FacilityType::bakery);
