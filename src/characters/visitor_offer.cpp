@@ -30,9 +30,7 @@ void VisitorOffer::Open(Callback<OfferOutcome> onSettled) const {
     AdMgr::Instance()->ShowRewardedVideoAds(ad, onAdEnd);
   };
 
-  const TextLoader& texts = TextLoader::Instance();
   const RewardData reward{RewardType::gold, goldText.value_or(CurrencyLoader::ConvertPrice(gold))};
-  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, background, character,
-                                  texts.GetText(titleKey),
-                                  Format(texts.GetText(textKey), textValue), reward, onAnswer);
+  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, background, character, TextOf(titleKey),
+                                  Format(TextOf(textKey), textValue), reward, onAnswer);
 }

@@ -8,10 +8,9 @@
 #include "engine/ui/label.h"
 
 void CharInfoPanel::SetCharacter(const std::string& key, const Sprite& thum) {
-  const TextLoader& texts = TextLoader::Instance();
   thumImg->SetSprite(thum);
-  nameText->SetText(texts.GetText(key + "_name"));
-  infoText->SetText(texts.GetText(key + "_info"));
+  nameText->SetText(TextOf(key + "_name"));
+  infoText->SetText(TextOf(key + "_info"));
 }
 
 void SpecialCustomerInfoPanel::SetSpecialCustomerData(const SpecialCustomerData& data) {

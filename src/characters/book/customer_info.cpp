@@ -33,15 +33,14 @@ void CustomerEffectInfoPanel::SetEffectDatail(const EffectDetail& detail) {
 
 void CustomerEffectInfoContainer::UpdatePanel(const CustomerData& data,
                                               const UserCustomerState& state) {
-  const TextLoader& texts = TextLoader::Instance();
   const CustomerMgr& habits = *CustomerMgr::Instance();
 
-  EffectDetail normal{texts.GetText("word_normal_effect"), ""};
+  EffectDetail normal{TextOf("word_normal_effect"), ""};
   habits.GetCustomerActionInfo(data.normalActionType)
       .SetEffectDetail(normal, data.normalActionValue);
   normalPanel->SetEffectDatail(normal);
 
-  EffectDetail regular{texts.GetText("word_regular_effect"), "???"};
+  EffectDetail regular{TextOf("word_regular_effect"), "???"};
   if (state.regular) {
     habits.GetCustomerActionInfo(data.regularActionType)
         .SetEffectDetail(regular, data.regularActionValue);

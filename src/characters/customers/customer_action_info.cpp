@@ -5,13 +5,12 @@
 #include "engine/base/strings.h"
 
 void CustomerActionInfo::SetEffectDetail(EffectDetail& detail, const std::string& value) const {
-  const TextLoader& texts = TextLoader::Instance();
   const std::string key = std::string(NameOf(actionType)) + "_info";
   switch (actionType) {
-    case CustomerActionType::normal: detail.contents = texts.GetText("word_none"); break;
+    case CustomerActionType::normal: detail.contents = TextOf("word_none"); break;
     case CustomerActionType::pay_crystal:
     case CustomerActionType::pay_follow:
-    case CustomerActionType::always_take_away: detail.contents = texts.GetText(key); break;
-    default: detail.contents = Format(texts.GetText(key), value);
+    case CustomerActionType::always_take_away: detail.contents = TextOf(key); break;
+    default: detail.contents = Format(TextOf(key), value);
   }
 }

@@ -38,13 +38,12 @@ float AtLevel(float init, float upgrade, int lv) {
   return init + upgrade * static_cast<float>(LevelsGained(lv));
 }
 
-std::string Text(const std::string& key) { return TextLoader::Instance().GetText(key); }
-std::string InSeconds(auto seconds) { return Format(Text("word_sec"), seconds); }
+std::string InSeconds(auto seconds) { return Format(TextOf("word_sec"), seconds); }
 std::string InPercent(float percent) { return Format("{0}%", percent); }
 
 EffectDetail Line(const char* titleKey, bool showNext, const std::string& current,
                   const std::string& next) {
-  return {Text(titleKey), showNext ? ExpertInfo::WithNextValue(current, next) : current};
+  return {TextOf(titleKey), showNext ? ExpertInfo::WithNextValue(current, next) : current};
 }
 
 EffectDetail CoolTimeLine(const auto& info, int lv, bool showNext) {
@@ -133,7 +132,7 @@ std::string PromoteExpertInfo::GetActiveEffectInfo() const {
 const std::vector<EffectDetail>& PromoteExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
   std::string count = std::to_string(GetInviteCount(lv));
   if (ableToLvUp) count += ">" + std::to_string(GetInviteCount(NextLevel(lv)));
-  effectDetails = {{Text("word_invite_count"), count}, CoolTimeLine(*this, lv, ableToLvUp)};
+  effectDetails = {{TextOf("word_invite_count"), count}, CoolTimeLine(*this, lv, ableToLvUp)};
   return effectDetails;
 }
 
@@ -192,7 +191,7 @@ float BakeryCashierExpertInfo::GetPackingTime(int lv) const {
 }
 
 const std::vector<EffectDetail>& BakeryCashierExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
-  effectDetails = {{Text("world_wait_num"), std::to_string(GetWaitLineCount(lv))},
+  effectDetails = {{TextOf("world_wait_num"), std::to_string(GetWaitLineCount(lv))},
                    Line("word_wrap_chance", ableToLvUp, InPercent(GetChanceTakeAway(lv)),
                         InPercent(GetChanceTakeAway(NextLevel(lv)))),
                    Line("word_packing_time", ableToLvUp, InSeconds(GetPackingTime(lv)),
@@ -230,16 +229,16 @@ int MatchGameItemExpertInfo::GetAddTouchCount(int lv) const {
   return AtLevel(initAddTouchCount, upgradeAddTouchCount, lv);
 }
 
-std::string MatchGameItemExpertInfo::GetItemTypeString() const { return Text(NameOf(itemType)); }
+std::string MatchGameItemExpertInfo::GetItemTypeString() const { return TextOf(NameOf(itemType)); }
 
 const std::vector<EffectDetail>& MatchGameItemExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
   // One text is both the title and, with the number in it, the value.
-  const std::string pattern = Text("add_puzzle_turn_title");
+  const std::string pattern = TextOf("add_puzzle_turn_title");
   std::string turns = Format(pattern, GetAddTouchCount(lv));
   if (ableToLvUp) turns = WithNextValue(turns, std::to_string(GetAddTouchCount(NextLevel(lv))));
   effectDetails = {
-      {Text("add_special_puzzle_item_title"),
-       Format(Text("add_how_to_get_special_puzzle_item"), matchTotalCount, GetItemTypeString())},
+      {TextOf("add_special_puzzle_item_title"),
+       Format(TextOf("add_how_to_get_special_puzzle_item"), matchTotalCount, GetItemTypeString())},
       {std::string(Trim(Format(pattern, ""))), turns}};
   return effectDetails;
 }

@@ -14,17 +14,16 @@
 #include "world/wealth/currency_catalogue.h"
 
 void ExpertPricePanel::UpdatePanel(const ExpertData& expert) {
-  const TextLoader& texts = TextLoader::Instance();
   const bool isGift = expert.currency == Currency::daily_reward;
   currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(expert.currency)).SetActive(!isGift);
   eventObj->SetActive(isGift);
   if (isGift) {
-    priceText->SetText(texts.GetText("word_daily_reward"));
+    priceText->SetText(TextOf("word_daily_reward"));
     subPanelText->SetText(Format("Day {0}", expert.price));
     bgPanelImg->SetSprite(eventBgSprite);
   } else {
     priceText->SetText(CurrencyLoader::ConvertPrice(expert.price));
-    subPanelText->SetText(texts.GetText("word_employ"));
+    subPanelText->SetText(TextOf("word_employ"));
     bgPanelImg->SetSprite(normalBgPanel);
   }
 }
@@ -67,7 +66,7 @@ void ExpertItemPanel::UpdatePanel() {
   const bool unlocked = expert.unlockConditionData.CheckUnlockCondition();
 
   portrait->SetDarkened(!unlocked);
-  nameText->SetText(TextLoader::Instance().GetText(expert.key + "_name"));
+  nameText->SetText(TextOf(expert.key + "_name"));
   lvText->SetText(Format("Lv.{0}", state.lv)).SetActive(unlocked);
   redDotObj->SetActive(unlocked && state.own && state.CheckAbleToLvUp());
   expertLockedPanel->SetActive(!unlocked);

@@ -48,3 +48,6 @@ class TextLoader : public Singleton<TextLoader> {
   Language curLanguage = Language::english;
   Signal<> languageChangeCallback;
 };
+
+/// The key's text in the current language.
+inline std::string TextOf(const std::string& key) { return TextLoader::Instance().GetText(key); }

@@ -50,7 +50,7 @@ void ThemaEventPBCanvas::OpenCanvas(Text name, ResultCallback) {
   ActiveCanvas(true);
 
   bgImg->SetSprite(event->pbSprite);
-  eventNameText->SetText(TextLoader::Instance().GetText(name));
+  eventNameText->SetText(TextOf(name));
   periodText->SetText(PeriodOf(*event));
   for (Label* label : needOutlineText) {
     TextStyle style = label->Style();

@@ -51,10 +51,9 @@ bool ThemaEventSlotData::CheckAbleToGetReward() const {
 }
 
 std::string ThemaEventSlotData::GetValueName() const {
-  if (productType != EventProductType::interior)
-    return TextLoader::Instance().GetText(value + "_name");
+  if (productType != EventProductType::interior) return TextOf(value + "_name");
   const auto piece = InteriorOfType::Parse(value);
-  return piece ? TextLoader::Instance().GetText(NameOf(piece->interiorType)) : "";
+  return piece ? TextOf(NameOf(piece->interiorType)) : "";
 }
 
 void ThemaEventSetting::LoadData() {

@@ -27,11 +27,10 @@ void IngredientInventoryPanel::UpdatePanel() {
 
 void IngredientCategoryPanel::InitPanel() {
   inventoryPanels = GetNode().FindAllInChildren<IngredientInventoryPanel>(Search::includeHidden);
-  const TextLoader& texts = TextLoader::Instance();
   if (ingredientCategory == IngredientCategory::fruit) {
-    categoryText->SetText(texts.GetText("word_fruit_ingredients"));
+    categoryText->SetText(TextOf("word_fruit_ingredients"));
   } else if (ingredientCategory == IngredientCategory::bakery) {
-    categoryText->SetText(texts.GetText("word_bakery_ingredients"));
+    categoryText->SetText(TextOf("word_bakery_ingredients"));
   }
 }
 

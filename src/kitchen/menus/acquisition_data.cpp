@@ -20,13 +20,12 @@ Sprite AcquisitionData::GetIcon() const {
 }
 
 std::string AcquisitionData::GetText() const {
-  TextLoader& texts = TextLoader::Instance();
   switch (type) {
     case AcquisitionType::normal: break;
-    case AcquisitionType::reward_event: return texts.GetText("word_daily_reward");
-    case AcquisitionType::set_package: return texts.GetText(value + "_name");
-    case AcquisitionType::thema_event: return texts.GetText(value + "_event");
-    case AcquisitionType::popup_store: return texts.GetText(value + "_title");
+    case AcquisitionType::reward_event: return TextOf("word_daily_reward");
+    case AcquisitionType::set_package: return TextOf(value + "_name");
+    case AcquisitionType::thema_event: return TextOf(value + "_event");
+    case AcquisitionType::popup_store: return TextOf(value + "_title");
   }
   return "";
 }

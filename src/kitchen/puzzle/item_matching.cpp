@@ -65,8 +65,6 @@ struct Collection {
   std::vector<Item*> usedItemList{};
 };
 
-std::string Text(const std::string& key) { return TextLoader::Instance().GetText(key); }
-
 void OfferDoublePick() {
   const auto grant = [](bool rewarded) {
     if (!rewarded) return;
@@ -78,8 +76,8 @@ void OfferDoublePick() {
     if (answer != CallbackResult::success) return;
     AdsHelper::ShowRewardedVideoAds(AdsHelper::EPlacement::puzzle_item_double_pick, grant);
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::yesOrNo, Text("ad_double_pick_title"),
-                                  Text("ad_double_pick_info"), answered);
+  PopupMgr::Instance()->OpenPopup(PopupType::yesOrNo, TextOf("ad_double_pick_title"),
+                                  TextOf("ad_double_pick_info"), answered);
 }
 
 void OfferTurns(MatchGameType puzzle) {
@@ -94,8 +92,8 @@ void OfferTurns(MatchGameType puzzle) {
     AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::puzzle_item_add_turn, grant);
   };
   const auto* info = MatchGameLoader::Instance().GetMatchGameItemInfo(ItemType::ad_add_turn);
-  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, Text("ad_add_turn_title"),
-                                  Text("ad_add_turn_info"), info ? info->sprite : Sprite(),
+  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, TextOf("ad_add_turn_title"),
+                                  TextOf("ad_add_turn_info"), info ? info->sprite : Sprite(),
                                   answered);
 }
 

@@ -17,8 +17,6 @@ constexpr int kAllClearCrystalsWithAd = 30;
 
 RewardData Crystals(int amount) { return {RewardType::crystal, std::to_string(amount)}; }
 
-std::string TextOf(const std::string& key) { return TextLoader::Instance().GetText(key); }
-
 }  // namespace
 
 void QuestDailyQuestPanel::StartGame() {

@@ -31,12 +31,12 @@ void QuestLoader::AddMission(QuestMissionType type) {
 }
 
 std::string QuestLoader::GetQuestMissionTitle(QuestMissionType type) const {
-  return TextLoader::Instance().GetText(NameOf(type));
+  return TextOf(NameOf(type));
 }
 
 std::string QuestLoader::GetQuestMissionSubTitle(QuestMissionType type,
                                                  const std::string& value) const {
-  return Format(TextLoader::Instance().GetText(NameOf(type) + "_sub"), value);
+  return Format(TextOf(NameOf(type) + "_sub"), value);
 }
 
 const QuestMissionTypeInfo* QuestLoader::GetQuestMissionTypeInfo(QuestMissionType type) const {

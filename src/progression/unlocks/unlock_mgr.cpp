@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string TextOf(const std::string& key) { return TextLoader::Instance().GetText(key); }
-
 void Drop(const UnlockStackData& data) {
   if (data.unlockType == UnlockType::facility) data.endCallback();
 }

@@ -92,18 +92,16 @@ void CheckAgeCanvas::RefuseAge() {
   const ResultCallback onClosed = [](CallbackResult) {
     EventLog("retureUnder13CheckAge", {RetentionIdx()});
   };
-  PopupMgr::Instance()->OpenPopup(
-      PopupType::notice, TextLoader::Instance().GetText("message_rejected_play"), onClosed);
+  PopupMgr::Instance()->OpenPopup(PopupType::notice, TextOf("message_rejected_play"), onClosed);
 }
 
 void CheckAgeCanvas::ShowTermConditionAgreePopup() {
-  const TextLoader& texts = TextLoader::Instance();
   const ResultCallback onAnswered = [this](CallbackResult result) {
     if (result == CallbackResult::success) return OnTermsAccepted();
     OnTermsRefused();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::agree, texts.GetText("word_terms_conditions"),
-                                  texts.GetText("message_term_condition"), onAnswered);
+  PopupMgr::Instance()->OpenPopup(PopupType::agree, TextOf("word_terms_conditions"),
+                                  TextOf("message_term_condition"), onAnswered);
 }
 
 void CheckAgeCanvas::OnTermsRefused() {

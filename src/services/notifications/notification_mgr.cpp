@@ -78,10 +78,9 @@ void AndroidNotificationMgr::AddNotification(NotificationType type, float addSec
   info.send_time = time.DateTimeToString(now);
   info.receive_time = time.DateTimeToString(fireTime);
 
-  const TextLoader& texts = TextLoader::Instance();
   const platform::Notification notification{
-      .title = texts.GetText(fmt::format("noti_{}_title", type)),
-      .text = texts.GetText(fmt::format("noti_{}_text", type)),
+      .title = TextOf(fmt::format("noti_{}_title", type)),
+      .text = TextOf(fmt::format("noti_{}_text", type)),
       .smallIcon = "icon_0",
       .fireTime = fireTime,
       .intentData = NotificationMgr::GetIntentJsonData(info),

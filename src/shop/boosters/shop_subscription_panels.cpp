@@ -10,9 +10,8 @@
 #include "shop/products/shop_countdown.h"
 
 void ShopSubscriptionPanel::OnClickedSubInfoBtn() {
-  const TextLoader& texts = TextLoader::Instance();
-  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, texts.GetText(key),
-                                  texts.GetText(key + "_info"), productData->thum, nullptr);
+  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, TextOf(key), TextOf(key + "_info"),
+                                  productData->thum, nullptr);
 }
 
 void ShopSubscriptionAdPanel::SetProductData() { timeDisplayPanel->SetShopPanel(*this); }
@@ -30,12 +29,11 @@ int ShopSubscriptionAdCoolTimePanel::WaitLeft() const {
 
 void ShopSubscriptionAdCoolTimePanel::Purchase() {
   if (WaitLeft() > 0) return;
-  const TextLoader& texts = TextLoader::Instance();
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) WatchAd();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, texts.GetText("word_watch_reward"),
-                                  texts.GetText("message_watch_reward"), productData->thum,
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, TextOf("word_watch_reward"),
+                                  TextOf("message_watch_reward"), productData->thum,
                                   PriceData(Currency::ad_cool_time, productData->price), onAnswer);
 }
 

@@ -115,20 +115,18 @@ void SubscriptionCountLimitStatePanel::ShowOffer() {
   isFreePlay = offer == Offer::free;
   thumImg->color = inactiveColor;
   adIconObj->SetActive(!isFreePlay);
-  timeText->SetText(isFreePlay ? TextLoader::Instance().GetText("word_free")
-                               : fmt::format("{}/{}", adsLeft, limitCount));
+  timeText->SetText(isFreePlay ? TextOf("word_free") : fmt::format("{}/{}", adsLeft, limitCount));
 }
 
 void SubscriptionCountLimitStatePanel::OnClickedBtn() {
   PlayClick();
   if (!ableToWatchAd || IsAdPending(productKey)) return;
-  const TextLoader& texts = TextLoader::Instance();
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) Accept();
   };
   BasePopupCanvas* popup = PopupMgr::Instance()->OpenPopup(
-      PopupType::AdYesOrNo, texts.GetText(NameOf(subscriptionCategory)),
-      texts.GetText(isFreePlay ? "message_get_free_booster" : "message_get_ad_booster"),
+      PopupType::AdYesOrNo, TextOf(NameOf(subscriptionCategory)),
+      TextOf(isFreePlay ? "message_get_free_booster" : "message_get_ad_booster"),
       ThumOf(subscriptionInfo), onAnswer);
   auto* question = dynamic_cast<AdYesOrNoPopupCanvas*>(popup);
   if (question && isFreePlay) question->ShowAsFree();

@@ -45,9 +45,7 @@ const InteriorProductData* FindOffer(const InteriorSetting& setting, InteriorPla
 
 }  // namespace
 
-std::string InteriorProductData::GetName() const {
-  return TextLoader::Instance().GetText(interiorKey + "_name");
-}
+std::string InteriorProductData::GetName() const { return TextOf(interiorKey + "_name"); }
 
 bool ChairUnlockInfo::TryUnlock() const {
   SaveLoader& save = SaveLoader::Instance();

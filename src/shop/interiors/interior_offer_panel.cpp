@@ -21,8 +21,6 @@
 
 namespace {
 
-std::string TextOf(const std::string& key) { return TextLoader::Instance().GetText(key); }
-
 InteriorInfoCanvas& DetailScreen() { return *InteriorInfoMgr::Instance()->interiorInfoCanvas; }
 
 std::string PriceText(const PriceData& price) {

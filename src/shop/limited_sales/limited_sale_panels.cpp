@@ -27,13 +27,12 @@ constexpr int kCrystalIcons = 15;
 
 std::string DurationText(int seconds) {
   const auto* duration = SubscriptionLoader::Instance().GetSubscriptionProductInfo(seconds);
-  return duration ? TextLoader::Instance().GetText(NameOf(duration->subDurationType)) : "";
+  return duration ? TextOf(NameOf(duration->subDurationType)) : "";
 }
 
 /// The line under a sale's title, which tells a time.
 std::string TimeLine(const std::string& productKey, int seconds) {
-  return Format(TextLoader::Instance().GetText(productKey + "_sub"),
-                TimeMgr::Instance().SecToString(seconds));
+  return Format(TextOf(productKey + "_sub"), TimeMgr::Instance().SecToString(seconds));
 }
 
 }  // namespace

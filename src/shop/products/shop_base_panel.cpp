@@ -46,7 +46,7 @@ void ShopBasePanel::InitPanel() {
 }
 
 void ShopBasePanel::ShowTexts() {
-  titleText->SetText(TextLoader::Instance().GetText(key));
+  titleText->SetText(TextOf(key));
   if (shopPricePanel) shopPricePanel->SetProductData(*productData);
 }
 

@@ -52,12 +52,11 @@ void ShopIngredientPackagePanel::ShowContents() {
 }
 
 void ShopIngredientPackagePanel::Refresh() {
-  const TextLoader& texts = TextLoader::Instance();
   const int left = PurchasesLeft();
   shopPurchaseBtn->ActiveBtn(left > 0);
-  titleText->SetText(fmt::format("{} {}<size=40>({}/{})", texts.GetText(key),
-                                 left > 0 ? "" : kUsedUpTag, left, limitPurchaseCount));
-  messageText->SetText(Format(texts.GetText(key + "_sub"), limitPurchaseCount));
+  titleText->SetText(fmt::format("{} {}<size=40>({}/{})", TextOf(key), left > 0 ? "" : kUsedUpTag,
+                                 left, limitPurchaseCount));
+  messageText->SetText(Format(TextOf(key + "_sub"), limitPurchaseCount));
 }
 
 void ShopIngredientPackagePanel::Purchase() {

@@ -46,8 +46,7 @@ void ShopSetElementPanel::PurchaseElement() {
   const PriceData& price = purchaseBtn->priceData;
   if (!interiorProductData || !price.CheckAbleToPurchase(true)) return;
   const std::string question =
-      Format(TextLoader::Instance().GetText("message_ask_purchase_interior"),
-             setElementData->GetElementName());
+      Format(TextOf("message_ask_purchase_interior"), setElementData->GetElementName());
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) Buy();
   };

@@ -36,8 +36,8 @@ void GoldPerMinBuffDisplayPanel::UpdatePanel() {
   const ExpertData* expert = info->expertData;
   const int bonus = RoundToInt(info->GetMultiValue(info->userExpertState->lv));
   expertImg->SetSprite(expert->thum);
-  buffStateText->SetText(Format(TextLoader::Instance().GetText("message_gold_buff_bonus_tip"),
-                                std::to_string(bonus) + "%"));
+  buffStateText->SetText(
+      Format(TextOf("message_gold_buff_bonus_tip"), std::to_string(bonus) + "%"));
   if (!expert->expertAnims.empty()) {
     anim->Play(AnimationClip{.frames = expert->expertAnims.front().sprites});
   }

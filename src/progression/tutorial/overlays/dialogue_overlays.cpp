@@ -22,14 +22,13 @@ void ShowCharacter(Image& image, Animator& anim, const Sprite& sprite, bool spea
 }  // namespace
 
 void TutorialDialogueBox::SetLine(const TutorialDialogueData& line) {
-  const TextLoader& texts = TextLoader::Instance();
   const bool leftSpeaks = line.direction == TutorialDialogueDirection::left;
   ShowCharacter(*leftCharImg, *leftAnim, line.leftCharSprite, leftSpeaks);
   ShowCharacter(*rightCharImg, *rightAnim, line.rightCharSprite, !leftSpeaks);
-  dialogueText->SetText(texts.GetText(line.text));
+  dialogueText->SetText(TextOf(line.text));
   if (!nameText) return;
 
-  nameText->SetText(texts.GetText(line.name));
+  nameText->SetText(TextOf(line.name));
   leftTailObj->SetActive(leftSpeaks);
   rightTailObj->SetActive(!leftSpeaks);
 }
