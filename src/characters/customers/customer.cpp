@@ -11,9 +11,7 @@
 #include "characters/customers/customer_state_mgr.h"
 #include "characters/employees/employee_mgr.h"
 #include "characters/experts/expert_mgr.h"
-#include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
-#include "core/player/user_main_quest_loader.h"
+#include "core/player/quest_progress.h"
 #include "engine/scene/node.h"
 #include "progression/quests/quest_mission_type.h"
 #include "services/photos/capture_mgr.h"
@@ -105,10 +103,7 @@ void Customer::FreeSeat() {
 }
 
 void Customer::EndTakeAway() {
-  constexpr auto kMission = QuestMissionType::take_away_order_count;
-  UserMainQuestLoader::Instance().AddMainQuest(kMission, 1);
-  UserDailyQuestLoader::Instance().AddDailyQuest(kMission, 1);
-  UserAchievementLoader::Instance().AddAchievement(kMission, 1);
+  CountForQuests(QuestMissionType::take_away_order_count);
   animMgr->EndTakeAway();
 }
 

@@ -38,3 +38,6 @@ class User : public Singleton<User> {
   void AddTo(int& balance, int amount);
   void CountLoginDay();
 };
+
+/// The saved record, as its managers reach it.
+inline UserData& PlayerData() { return User::Instance().userData; }

@@ -9,12 +9,6 @@
 #include "engine/base/saturate.h"
 #include "world/invites/invite_mgr.h"
 
-namespace {
-
-UserData& Data() { return User::Instance().userData; }
-
-}  // namespace
-
 bool UserCustomerState::CheckAbleToRegular() const {
   return !regular && static_cast<float>(favorite) >= GameSetting::standard_regular_favorite;
 }
@@ -23,7 +17,7 @@ UserCustomerLoader::UserCustomerLoader() { UpdateCustomerState(); }
 
 void UserCustomerLoader::UpdateCustomerState() {
   customerChances.Clear();
-  for (const UserCustomerState& state : Data().userCustomerStates) {
+  for (const UserCustomerState& state : PlayerData().userCustomerStates) {
     const CustomerData* row = CustomerLoader::Instance().GetCustomerData(state.key);
     if (state.own && row) customerChances.Add(state.key, row->showUpChance);
   }
@@ -31,10 +25,7 @@ void UserCustomerLoader::UpdateCustomerState() {
 
 UserCustomerState* UserCustomerLoader::GetUserCustomerState(const std::string& key) {
   if (!CustomerLoader::Instance().GetCustomerData(key)) return nullptr;
-  if (UserCustomerState* state = Data().userCustomerStates.Find(key)) return state;
-  UserCustomerState& state = Data().userCustomerStates.Add({key});
-  Data().SaveCustomer();
-  return &state;
+  return &PlayerData().userCustomerStates.FindOrAdd(key, [] { PlayerData().SaveCustomer(); });
 }
 
 bool UserCustomerLoader::CheckOwn(const std::string& key) {
@@ -56,7 +47,7 @@ bool UserCustomerLoader::AddCustomer(const std::string& key, bool checkRedDot, b
     if (auto* invites = InviteMgr::Instance()) invites->Invite(FacilityType::bakery, key);
   }
   state->own = true;
-  Data().SaveCustomer();
+  PlayerData().SaveCustomer();
   UpdateCustomerState();
   return true;
 }
@@ -69,7 +60,7 @@ void UserCustomerLoader::FavoriteUp(UserCustomerState& state, int value) {
   state.favorite = SaturatingAdd(state.favorite, value);
   if (state.CheckAbleToRegular()) SetRedDot(RedDotCategory::book, true);
   if (auto* book = BookMgr::Instance()) book->UpdateGame();
-  Data().SaveCustomer();
+  PlayerData().SaveCustomer();
 }
 
 void UserCustomerLoader::RegisterRegular(const std::string& key) {
@@ -77,14 +68,14 @@ void UserCustomerLoader::RegisterRegular(const std::string& key) {
   if (!state) return;
   state->regular = true;
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_upgrade_customer, 1);
-  Data().SaveCustomer();
+  PlayerData().SaveCustomer();
 }
 
 void UserCustomerLoader::LvUp(const std::string& key) {
   UserCustomerState* state = GetUserCustomerState(key);
   if (!state) return;
   state->lv = SaturatingAdd(state->lv, 1);
-  Data().SaveCustomer();
+  PlayerData().SaveCustomer();
 }
 
 UserCustomerState* UserCustomerLoader::GetRandomCustomer() {

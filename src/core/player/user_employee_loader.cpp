@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "characters/employees/employee_catalogue.h"
+#include "core/player/quest_progress.h"
 #include "core/player/user.h"
 #include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
 #include "core/save/stored_records.h"
 #include "core/settings/game_setting.h"
 #include "engine/base/saturate.h"
@@ -15,8 +15,6 @@
 namespace {
 
 constexpr const char* kRandomPickKey = "USER_RANDOM_PICK_STATE_IDX";
-
-UserData& Data() { return User::Instance().userData; }
 
 }  // namespace
 
@@ -38,10 +36,7 @@ void UserEmployeeLoader::Init() {
 }
 
 UserEmployeeState& UserEmployeeLoader::GetUserEmployeeState(const std::string& key) {
-  if (UserEmployeeState* state = Data().userEmployeeStates.Find(key)) return *state;
-  UserEmployeeState& state = Data().userEmployeeStates.Add({key});
-  Data().SaveEmployee();
-  return state;
+  return PlayerData().userEmployeeStates.FindOrAdd(key, [] { PlayerData().SaveEmployee(); });
 }
 
 bool UserEmployeeLoader::CheckOwn(const std::string& key) { return GetUserEmployeeState(key).own; }
@@ -51,28 +46,26 @@ void UserEmployeeLoader::Employ(const std::string& key) {
   state.own = true;
   state.count = 1;
   state.lv = 1;
-  Data().SaveEmployee();
+  PlayerData().SaveEmployee();
 }
 
 void UserEmployeeLoader::AddCount(const std::string& key, int count) {
   UserEmployeeState& state = GetUserEmployeeState(key);
   state.count = SaturatingAdd(state.count, count);
-  Data().SaveEmployee();
+  PlayerData().SaveEmployee();
 }
 
 void UserEmployeeLoader::LvUp(const std::string& key) {
   UserEmployeeState& state = GetUserEmployeeState(key);
   state.lv = SaturatingAdd(state.lv, 1);
-  Data().SaveEmployee();
+  PlayerData().SaveEmployee();
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_employee_upgrade, 1);
   RefreshBenefits();
 }
 
 void UserEmployeeLoader::AddRandomPickCount(const EmployeeData& eData) {
   userRandomPickState.count = SaturatingAdd(userRandomPickState.count, 1);
-  UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::hire_employee_count, 1);
-  UserAchievementLoader::Instance().AddAchievement(QuestMissionType::hire_employee_count, 1);
-  UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::hire_employee_count, 1);
+  CountForQuests(QuestMissionType::hire_employee_count);
   CheckDrawLvUp();
   AnalyticsHelper::EventLog("pickEmployee", {AnalyticsHelper::Retention(),
                                              {"count", std::to_string(userRandomPickState.count)},
@@ -108,7 +101,7 @@ void UserEmployeeLoader::SetUp(const std::string& key) {
   UserEmployeeState& state = GetUserEmployeeState(key);
   state.setup = true;
   setUpEmployees.push_back(&state);
-  Data().SaveEmployee();
+  PlayerData().SaveEmployee();
   RefreshBenefits();
 }
 
@@ -116,13 +109,13 @@ void UserEmployeeLoader::Release(const std::string& key) {
   UserEmployeeState& state = GetUserEmployeeState(key);
   state.setup = false;
   std::erase(setUpEmployees, &state);
-  Data().SaveEmployee();
+  PlayerData().SaveEmployee();
   RefreshBenefits();
 }
 
 std::vector<UserEmployeeState*> UserEmployeeLoader::GetCurUserEmployeeStates() const {
   // A waiter who has left the catalogue could never be released, and would hold a place for ever.
-  return Data().userEmployeeStates.Where([](const UserEmployeeState& state) {
+  return PlayerData().userEmployeeStates.Where([](const UserEmployeeState& state) {
     return state.setup && EmployeeLoader::Instance().GetEmployeeData(state.key);
   });
 }

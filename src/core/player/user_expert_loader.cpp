@@ -14,10 +14,8 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 void SaveAndRefreshBenefits() {
-  Data().SaveExpert();
+  PlayerData().SaveExpert();
   RefreshBenefits();
 }
 
@@ -33,8 +31,8 @@ bool UserExpertState::CheckAbleToLvUp() const {
 }
 
 UserExpertState& UserExpertLoader::GetUserExpertState(const std::string& key) {
-  if (UserExpertState* state = Data().userExpertStates.Find(key)) return *state;
-  return Data().userExpertStates.Add({key});
+  if (UserExpertState* state = PlayerData().userExpertStates.Find(key)) return *state;
+  return PlayerData().userExpertStates.Add({key});
 }
 
 bool UserExpertLoader::CheckOwnExpert(const std::string& key) {
@@ -80,7 +78,7 @@ void UserExpertLoader::AddSkillful(const std::string& key, int c) {
     SetRedDot(RedDotCategory::employ, true);
     SetRedDot(RedDotCategory::employ_expert, true);
   }
-  Data().SaveExpert();
+  PlayerData().SaveExpert();
 }
 
 void UserExpertLoader::AddSkillful(const ExpertInfo& info, int c) {
@@ -93,7 +91,7 @@ void UserExpertLoader::SetUp(const ExpertInfo& info) {
     onDuty->setUp = false;
   }
   GetUserExpertState(info.expertData->key).setUp = true;
-  Data().SaveExpert();
+  PlayerData().SaveExpert();
   RefreshBenefits();
 }
 
@@ -103,13 +101,13 @@ void UserExpertLoader::Release(const std::string& key) {
 }
 
 UserExpertState* UserExpertLoader::GetSetUpUserExpertState(ExpertType eType) const {
-  return Data().userExpertStates.FindIf([eType](const UserExpertState& state) {
+  return PlayerData().userExpertStates.FindIf([eType](const UserExpertState& state) {
     const ExpertData* row = state.setUp ? state.expertData() : nullptr;
     return row && row->expertType == eType;
   });
 }
 
 std::vector<UserExpertState*> UserExpertLoader::GetOwnExpertStates() const {
-  return Data().userExpertStates.Where(
+  return PlayerData().userExpertStates.Where(
       [](const UserExpertState& state) { return state.own && state.expertData(); });
 }

@@ -12,12 +12,10 @@ namespace {
 
 constexpr const char* kPlacement = "addFacility";
 
-UserData& Data() { return User::Instance().userData; }
-
 }  // namespace
 
 void UserFacilityLoader::Init() {
-  for (const UserFacilityState& state : Data().userFacilityStates) {
+  for (const UserFacilityState& state : PlayerData().userFacilityStates) {
     const FacilityInfo* info = FacilityLoader::Instance().GetFacilityInfo(state.facilityType);
     if (!state.own || !info) continue;
     const auto lasting = RewardsOfKinds(
@@ -27,10 +25,7 @@ void UserFacilityLoader::Init() {
 }
 
 UserFacilityState& UserFacilityLoader::GetUserFacilityState(FacilityType fType) {
-  if (UserFacilityState* state = Data().userFacilityStates.Find(fType)) return *state;
-  UserFacilityState& state = Data().userFacilityStates.Add({fType});
-  Data().SaveFacility();
-  return state;
+  return PlayerData().userFacilityStates.FindOrAdd(fType, [] { PlayerData().SaveFacility(); });
 }
 
 bool UserFacilityLoader::CheckActiveFacility(FacilityType fType) {
@@ -42,7 +37,7 @@ bool UserFacilityLoader::AddFacility(FacilityType fType, bool effect) {
   if (state.own) return false;
   // Owned before the switch: a dropped announcement grants and redraws inside that call.
   state.own = true;
-  Data().SaveFacility();
+  PlayerData().SaveFacility();
   if (effect) {
     AreaMgr::Instance()->SwitchArea(AreaType::garden, [this, fType] { Announce(fType); });
   }

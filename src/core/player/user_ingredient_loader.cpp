@@ -10,27 +10,18 @@
 #include "kitchen/ingredients/ingredient_catalogue.h"
 #include "kitchen/ingredients/ingredient_mgr.h"
 
-namespace {
-
-UserData& Data() { return User::Instance().userData; }
-
-}  // namespace
-
 UserIngredientState& UserIngredientLoader::GetUserIngredientState(const std::string& key) {
-  if (UserIngredientState* state = Data().userIngredientStates.Find(key)) return *state;
-  UserIngredientState& state = Data().userIngredientStates.Add({key});
-  Data().SaveIngredient();
-  return state;
+  return PlayerData().userIngredientStates.FindOrAdd(key, [] { PlayerData().SaveIngredient(); });
 }
 
 std::vector<UserIngredientState*> UserIngredientLoader::GetUserIngredientStates() {
-  return Data().userIngredientStates.Where([](const UserIngredientState&) { return true; });
+  return PlayerData().userIngredientStates.Where([](const UserIngredientState&) { return true; });
 }
 
 void UserIngredientLoader::AddUserIngredientState(const std::string& key, int c) {
   UserIngredientState& state = GetUserIngredientState(key);
   state.count = SaturatingAdd(state.count, c);
-  Data().SaveIngredient();
+  PlayerData().SaveIngredient();
 }
 
 void UserIngredientLoader::AddAllOfCategory(const std::string& categoryAndCount) {

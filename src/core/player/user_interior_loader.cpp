@@ -15,8 +15,6 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 /// A record whose design has left the catalogue stays in the save and counts for nothing.
 bool HasRow(const UserInteriorState& state) {
   return InteriorLoader::Instance().GetInteriorData(state.facilityType, state.key) != nullptr;
@@ -37,16 +35,16 @@ void UserInteriorLoader::InitData() {
         piece.facilityType, piece.placeType, piece.key);
     if (UserInteriorState* state = offer ? AddUserInterior(*offer) : nullptr) state->setup = true;
   }
-  Data().SaveInterior();
+  PlayerData().SaveInterior();
 }
 
 UserInteriorState* UserInteriorLoader::GetUserInteriorState(FacilityType f, InteriorPlaceType p,
                                                             const std::string& key) {
   const InteriorData* row = InteriorLoader::Instance().GetInteriorData(f, key);
   if (!row) return nullptr;
-  if (UserInteriorState* state = Data().userInteriorStates.Find({p, key})) return state;
-  UserInteriorState& state = Data().userInteriorStates.Add({key, f, p, row->interiorType});
-  Data().SaveInterior();
+  if (UserInteriorState* state = PlayerData().userInteriorStates.Find({p, key})) return state;
+  UserInteriorState& state = PlayerData().userInteriorStates.Add({key, f, p, row->interiorType});
+  PlayerData().SaveInterior();
   return &state;
 }
 
@@ -67,18 +65,18 @@ bool UserInteriorLoader::CheckSetUpInterior(FacilityType f, InteriorPlaceType p,
 }
 
 UserInteriorState* UserInteriorLoader::GetSetUpInteriorState(FacilityType, InteriorPlaceType p) {
-  return Data().userInteriorStates.FindIf([p](const UserInteriorState& state) {
+  return PlayerData().userInteriorStates.FindIf([p](const UserInteriorState& state) {
     return state.setup && state.placeType == p && HasRow(state);
   });
 }
 
 std::vector<UserInteriorState*> UserInteriorLoader::GetSetUpInteriorState() {
-  return Data().userInteriorStates.Where(
+  return PlayerData().userInteriorStates.Where(
       [](const UserInteriorState& state) { return state.setup && HasRow(state); });
 }
 
 std::vector<UserInteriorState*> UserInteriorLoader::GetOwnInteriorState() {
-  return Data().userInteriorStates.Where(
+  return PlayerData().userInteriorStates.Where(
       [](const UserInteriorState& state) { return state.own && HasRow(state); });
 }
 
@@ -94,11 +92,11 @@ void UserInteriorLoader::SetUpInterior(UserInteriorState& state) {
 
 bool UserInteriorLoader::PutInPlace(UserInteriorState& state) {
   if (GetSetUpInteriorState(state.facilityType, state.placeType) == &state) return false;
-  for (UserInteriorState& other : Data().userInteriorStates) {
+  for (UserInteriorState& other : PlayerData().userInteriorStates) {
     if (other.placeType == state.placeType) other.setup = false;
   }
   state.setup = true;
-  Data().SaveInterior();
+  PlayerData().SaveInterior();
   RefreshBenefits();
   return true;
 }
@@ -143,7 +141,7 @@ void UserInteriorLoader::AddAtEveryPlace(FacilityType f, InteriorType type,
 
 void UserInteriorLoader::MarkOwned(UserInteriorState& state) {
   state.own = true;
-  Data().SaveInterior();
+  PlayerData().SaveInterior();
   UpdateFollow();
   UpdateOwnInteriorCount();
 }

@@ -76,10 +76,7 @@ void UserLvLoader::ReceiveReward(const LvInfo& lvInfo) {
 }
 
 UserLvRewardState& UserLvLoader::GetUserLvRewardState(int lv) {
-  if (UserLvRewardState* state = userLvRewardStates.Find(lv)) return *state;
-  UserLvRewardState& state = userLvRewardStates.Add({lv});
-  SaveData();
-  return state;
+  return userLvRewardStates.FindOrAdd(lv, [this] { SaveData(); });
 }
 
 void UserLvLoader::SaveData() {

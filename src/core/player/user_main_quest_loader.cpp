@@ -11,8 +11,6 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 const MainQuestData* RowOf(const std::string& key) {
   return MainQuestLoader::Instance().GetMainQuestData(key);
 }
@@ -71,7 +69,7 @@ int UserMainQuestState::GetCount(const MainQuestData* data) const {
 
 UserMainQuestState* UserMainQuestLoader::GetUserMainQuestState() {
   if (curUserMainQuestState && !curUserMainQuestState->clear) return curUserMainQuestState;
-  curUserMainQuestState = Data().userMainQuestStates.FindIf(
+  curUserMainQuestState = PlayerData().userMainQuestStates.FindIf(
       [](const UserMainQuestState& state) { return !state.clear; });
   if (!curUserMainQuestState) curUserMainQuestState = BeginNextQuest();
   return curUserMainQuestState;
@@ -79,21 +77,21 @@ UserMainQuestState* UserMainQuestLoader::GetUserMainQuestState() {
 
 UserMainQuestState* UserMainQuestLoader::BeginNextQuest() {
   MainQuestLoader& quests = MainQuestLoader::Instance();
-  const auto& states = Data().userMainQuestStates;
+  const auto& states = PlayerData().userMainQuestStates;
   const MainQuestData* next = states.empty() ? quests.GetFirstMainQuest()
                                              : quests.NextMainQuest(states[states.size() - 1].key);
   return next && AddUserMainQuest(next->key) ? states.Find(next->key) : nullptr;
 }
 
 UserMainQuestState* UserMainQuestLoader::GetUserMainQuestState(const std::string& key) {
-  return Data().userMainQuestStates.Find(key);
+  return PlayerData().userMainQuestStates.Find(key);
 }
 
 bool UserMainQuestLoader::AddUserMainQuest(const std::string& key) {
   const MainQuestData* row = RowOf(key);
   if (!row || GetUserMainQuestState(key)) return false;
-  Data().userMainQuestStates.Add({key, row->missionType});
-  Data().SaveMainQuest();
+  PlayerData().userMainQuestStates.Add({key, row->missionType});
+  PlayerData().SaveMainQuest();
   return true;
 }
 
@@ -106,7 +104,7 @@ void UserMainQuestLoader::AddMainQuest(QuestMissionType type, int c,
     screens->mainQuestBtnPanel->UpdatePanel();
     screens->mainQuestCanvas->UpdateCanvas();
   }
-  Data().SaveMainQuest();
+  PlayerData().SaveMainQuest();
   endCallback(CallbackResult::success);
 }
 
@@ -117,7 +115,7 @@ void UserMainQuestLoader::AddMainQuest(QuestMissionType type, const std::string&
     return endCallback(CallbackResult::fail);
   }
   if (RowOf(state->key)->GetTargetKey() == key) state->count = SaturatingAdd(state->count, c);
-  Data().SaveMainQuest();
+  PlayerData().SaveMainQuest();
   endCallback(CallbackResult::success);
 }
 
@@ -128,7 +126,7 @@ void UserMainQuestLoader::ClearMainQuest(const std::string& key) {
   if (const MainQuestData* next = MainQuestLoader::Instance().NextMainQuest(key)) {
     AddUserMainQuest(next->key);
   }
-  Data().SaveMainQuest();
+  PlayerData().SaveMainQuest();
 }
 
 void UserMainQuestLoader::ClearAllMainQuestUnder(const std::string& key) {
@@ -137,7 +135,7 @@ void UserMainQuestLoader::ClearAllMainQuestUnder(const std::string& key) {
   for (const MainQuestData& quest : MainQuestLoader::Instance().GetMainQuestDatas()) {
     if (quest.order >= reference->order) continue;
     const bool skipped = !GetUserMainQuestState(quest.key);
-    Data().userMainQuestStates.Add({quest.key, quest.missionType}).clear = true;
+    PlayerData().userMainQuestStates.Add({quest.key, quest.missionType}).clear = true;
     if (!skipped) continue;
     const auto lasting =
         RewardsExceptKinds(quest.rewardDatas, {RewardType::gold, RewardType::crystal,
@@ -145,7 +143,7 @@ void UserMainQuestLoader::ClearAllMainQuestUnder(const std::string& key) {
                                                RewardType::ingredient, RewardType::gold_max_menu});
     GrantRewards(lasting, "main_quest_reward", quest.key, false);
   }
-  Data().SaveMainQuest();
+  PlayerData().SaveMainQuest();
 }
 
 void UserMainQuestLoader::CheckUserMainQuestState() {

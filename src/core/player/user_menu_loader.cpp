@@ -13,13 +13,11 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 const MenuData* RowOf(const std::string& key) { return MenuLoader::Instance().GetMenuData(key); }
 
 /// A record whose menu has left the catalogue stays in the save and counts for nothing.
 std::vector<UserMenuState*> OwnedMenus() {
-  return Data().userMenuStates.Where(
+  return PlayerData().userMenuStates.Where(
       [](const UserMenuState& state) { return state.own && RowOf(state.key); });
 }
 
@@ -63,10 +61,7 @@ void UserMenuLoader::FillChances(FacilityType fType, WeightedDraw<std::string>& 
 
 UserMenuState* UserMenuLoader::GetUserMenuState(const std::string& key) {
   if (!RowOf(key)) return nullptr;
-  if (UserMenuState* state = Data().userMenuStates.Find(key)) return state;
-  UserMenuState& state = Data().userMenuStates.Add({key});
-  Data().SaveMenu();
-  return &state;
+  return &PlayerData().userMenuStates.FindOrAdd(key, [] { PlayerData().SaveMenu(); });
 }
 
 bool UserMenuLoader::CheckOwn(const std::string& key) {
@@ -86,7 +81,7 @@ bool UserMenuLoader::AddMenu(UserMenuState& state) {
   state.own = true;
   UserRecipeLoader& recipes = UserRecipeLoader::Instance();
   if (recipes.AddRecipe(row->recipeKey, false)) recipes.CheckRecipe(row->recipeKey);
-  Data().SaveMenu();
+  PlayerData().SaveMenu();
   UpdateMenu();
   AnalyticsHelper::EventLog("addMenu", {AnalyticsHelper::Retention(), {"key", state.key}});
   return true;
@@ -96,14 +91,14 @@ void UserMenuLoader::OrderedMenu(const std::string& key, int count, const Action
   UserMenuState* state = GetUserMenuState(key);
   if (!state) return;
   state->point = SaturatingAdd(state->point, count);
-  Data().SaveMenu();
+  PlayerData().SaveMenu();
   endCallback();
 }
 
 void UserMenuLoader::LvUpMenu(UserMenuState& state, const Action& endCallback) {
   state.lv = SaturatingAdd(state.lv, 1);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_menu_upgrade, 1);
-  Data().SaveMenu();
+  PlayerData().SaveMenu();
   endCallback();
   UpdateMenu();
 }

@@ -10,10 +10,8 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 std::vector<UserRecipeState*> OwnedRecipes() {
-  return Data().userRecipeStates.Where(
+  return PlayerData().userRecipeStates.Where(
       [](const UserRecipeState& state) { return state.own && state.recipeData(); });
 }
 
@@ -44,11 +42,11 @@ void UserRecipeLoader::UpdateRecipe() {
 UserRecipeState* UserRecipeLoader::GetUserRecipeState(const std::string& key) {
   const RecipeData* row = RecipeLoader::Instance().GetRecipeData(key);
   if (!row) return nullptr;
-  if (UserRecipeState* state = Data().userRecipeStates.Find(key)) return state;
+  if (UserRecipeState* state = PlayerData().userRecipeStates.Find(key)) return state;
   const bool isCoffee = row->menuType == MenuType::coffee;
   UserRecipeState& state =
-      Data().userRecipeStates.Add({.key = key, .own = isCoffee, .isChecked = isCoffee});
-  Data().SaveRecipe();
+      PlayerData().userRecipeStates.Add({.key = key, .own = isCoffee, .isChecked = isCoffee});
+  PlayerData().SaveRecipe();
   return &state;
 }
 
@@ -71,7 +69,7 @@ bool UserRecipeLoader::AddRecipe(UserRecipeState& state, bool isChecked) {
   state.own = true;
   state.isChecked = isChecked;
   newUserRecipeStateList.push_back(&state);
-  Data().SaveRecipe();
+  PlayerData().SaveRecipe();
   UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::complete_menu, 0);
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::own_menu_count, 0);
   UpdateRecipe();
@@ -83,7 +81,7 @@ bool UserRecipeLoader::AddRecipe(UserRecipeState& state, bool isChecked) {
 bool UserRecipeLoader::CheckRecipe(UserRecipeState& state) {
   if (state.isChecked) return false;
   state.isChecked = true;
-  Data().SaveRecipe();
+  PlayerData().SaveRecipe();
   return true;
 }
 
@@ -94,7 +92,7 @@ bool UserRecipeLoader::CheckRecipe(const std::string& key) {
 
 void UserRecipeLoader::StartMaking(UserRecipeState& state) {
   state.startMakingTime = TimeMgr::Instance().GetCurTimeToString();
-  Data().SaveRecipe();
+  PlayerData().SaveRecipe();
 }
 
 bool UserRecipeLoader::CheckNewUserRecipeState(const UserRecipeState& state) const {

@@ -8,8 +8,6 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 bool HasRow(const std::string& key) {
   return RudeCustomerLoader::Instance().GetRudeCustomerData(key) != nullptr;
 }
@@ -20,17 +18,15 @@ UserRudeCustomerLoader::UserRudeCustomerLoader() { UpdateCustomerState(); }
 
 void UserRudeCustomerLoader::UpdateCustomerState() {
   ownRudeKeyList.clear();
-  for (const UserRudeCustomerState& state : Data().userRudeCustomerStates) {
+  for (const UserRudeCustomerState& state : PlayerData().userRudeCustomerStates) {
     if (state.own && HasRow(state.key)) ownRudeKeyList.push_back(state.key);
   }
 }
 
 UserRudeCustomerState* UserRudeCustomerLoader::GetUserRudeCustomerState(const std::string& key) {
   if (!HasRow(key)) return nullptr;
-  if (UserRudeCustomerState* state = Data().userRudeCustomerStates.Find(key)) return state;
-  UserRudeCustomerState& state = Data().userRudeCustomerStates.Add({key});
-  Data().SaveRudeCustomer();
-  return &state;
+  return &PlayerData().userRudeCustomerStates.FindOrAdd(key,
+                                                        [] { PlayerData().SaveRudeCustomer(); });
 }
 
 bool UserRudeCustomerLoader::CheckOwn(const std::string& key) {
@@ -42,7 +38,7 @@ void UserRudeCustomerLoader::Visit(const std::string& key) {
   UserRudeCustomerState* state = GetUserRudeCustomerState(key);
   if (!state) return;
   state->visitCount = SaturatingAdd(state->visitCount, 1);
-  Data().SaveRudeCustomer();
+  PlayerData().SaveRudeCustomer();
 }
 
 bool UserRudeCustomerLoader::AddCustomer(const std::string& key) {
@@ -52,7 +48,7 @@ bool UserRudeCustomerLoader::AddCustomer(const std::string& key) {
   addedNewRudeKeyList.insert(key);
   SetRedDot(RedDotCategory::book, true);
   SetRedDot(RedDotCategory::book_rude, true);
-  Data().SaveRudeCustomer();
+  PlayerData().SaveRudeCustomer();
   UpdateCustomerState();
   return true;
 }

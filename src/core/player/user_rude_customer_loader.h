@@ -4,19 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/save/stored_form.h"
+#include "core/player/user_visitor_state.h"
 #include "engine/scene/singleton.h"
 
-struct UserRudeCustomerState {
-  std::string key;
-  int visitCount = 0;
-  bool own = false;
-
-  const std::string& Id() const { return key; }
-
-  RECORD_FIELDS(key, visitCount, own);
-  static constexpr StoredForm kStoredForm{};
-};
+using UserRudeCustomerState = UserVisitorState;
 
 /// The kinds of rude visitor that the player has met, and the even draw of who comes next.
 class UserRudeCustomerLoader : public Singleton<UserRudeCustomerLoader> {

@@ -7,8 +7,6 @@
 
 namespace {
 
-UserData& Data() { return User::Instance().userData; }
-
 const SpecialCustomerData* RowOf(const std::string& key) {
   return SpecialCustomerLoader::Instance().GetSpecialCustomerData(key);
 }
@@ -19,7 +17,7 @@ UserSpecialCustomerLoader::UserSpecialCustomerLoader() { UpdateCustomerState(); 
 
 void UserSpecialCustomerLoader::UpdateCustomerState() {
   customerChances.Clear();
-  for (const UserSpecialCustomerState& state : Data().userSpecialCustomerStates) {
+  for (const UserSpecialCustomerState& state : PlayerData().userSpecialCustomerStates) {
     const SpecialCustomerData* row = RowOf(state.key);
     if (state.own && row) customerChances.Add(state.key, row->showUpChance);
   }
@@ -28,10 +26,8 @@ void UserSpecialCustomerLoader::UpdateCustomerState() {
 UserSpecialCustomerState* UserSpecialCustomerLoader::GetUserSpecialCustomerState(
     const std::string& key) {
   if (!RowOf(key)) return nullptr;
-  if (UserSpecialCustomerState* state = Data().userSpecialCustomerStates.Find(key)) return state;
-  UserSpecialCustomerState& state = Data().userSpecialCustomerStates.Add({key});
-  Data().SaveSpecialCustomer();
-  return &state;
+  return &PlayerData().userSpecialCustomerStates.FindOrAdd(
+      key, [] { PlayerData().SaveSpecialCustomer(); });
 }
 
 bool UserSpecialCustomerLoader::CheckOwn(const std::string& key) {
@@ -43,7 +39,7 @@ void UserSpecialCustomerLoader::Visit(const std::string& key) {
   UserSpecialCustomerState* state = GetUserSpecialCustomerState(key);
   if (!state) return;
   state->visitCount = SaturatingAdd(state->visitCount, 1);
-  Data().SaveSpecialCustomer();
+  PlayerData().SaveSpecialCustomer();
 }
 
 bool UserSpecialCustomerLoader::AddCustomer(const std::string& key) {
@@ -51,7 +47,7 @@ bool UserSpecialCustomerLoader::AddCustomer(const std::string& key) {
   if (!state || state->own) return false;
   addedNewSpecialKeyList.insert(key);
   state->own = true;
-  Data().SaveSpecialCustomer();
+  PlayerData().SaveSpecialCustomer();
   UpdateCustomerState();
   if (auto* mgr = SpecialCustomerMgr::Instance()) mgr->UpdateGame();
   return true;

@@ -3,20 +3,11 @@
 #include <set>
 #include <string>
 
-#include "core/save/stored_form.h"
+#include "core/player/user_visitor_state.h"
 #include "core/weighted_draw.h"
 #include "engine/scene/singleton.h"
 
-struct UserSpecialCustomerState {
-  std::string key;
-  int visitCount = 0;
-  bool own = false;
-
-  const std::string& Id() const { return key; }
-
-  RECORD_FIELDS(key, visitCount, own);
-  static constexpr StoredForm kStoredForm{};
-};
+using UserSpecialCustomerState = UserVisitorState;
 
 /// The kinds of special visitor that the player has met, and a draw among them.
 class UserSpecialCustomerLoader : public Singleton<UserSpecialCustomerLoader> {

@@ -6,12 +6,6 @@
 #include "shop/boosters/subscription_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 
-namespace {
-
-UserData& Data() { return User::Instance().userData; }
-
-}  // namespace
-
 void UserSubscriptionLoader::Init() {
   using enum SubscriptionCategory;
   for (SubscriptionCategory category :
@@ -23,10 +17,8 @@ void UserSubscriptionLoader::Init() {
 
 UserSubscriptionState& UserSubscriptionLoader::GetUserSubscriptionState(
     SubscriptionCategory category) {
-  if (UserSubscriptionState* state = Data().userSubscriptionStates.Find(category)) return *state;
-  UserSubscriptionState& state = Data().userSubscriptionStates.Add({category});
-  Data().SaveSubscription();
-  return state;
+  return PlayerData().userSubscriptionStates.FindOrAdd(category,
+                                                       [] { PlayerData().SaveSubscription(); });
 }
 
 CheckSubscriptionInfo UserSubscriptionLoader::CheckSubscript(SubscriptionCategory category) {
@@ -45,7 +37,7 @@ void UserSubscriptionLoader::AddSubscription(SubscriptionCategory category, int 
       CheckSubscript(category).active ? time.ParseDateTime(state.expiration) : time.GetCurTime();
   state.expiration = time.DateTimeToString(start.AddSeconds(seconds));
   state.count = SaturatingAdd(state.count, 1);
-  Data().SaveSubscription();
+  PlayerData().SaveSubscription();
   if (SubscriptionMgr* timers = SubscriptionMgr::Instance()) timers->UpdateMgr();
   RefreshBenefits();
 }

@@ -63,6 +63,15 @@ class RecordSet {
                 .first->second;
   }
 
+  /// The record of that id. A missing one is made from the id alone, and then `save` is called.
+  template <class Save>
+  State& FindOrAdd(const Key& key, Save save) {
+    if (State* found = Find(key)) return *found;
+    State& added = Add({key});
+    save();
+    return added;
+  }
+
   /// Records of equal rank keep their order.
   template <class Rank>
   void SortBy(Rank rank) {

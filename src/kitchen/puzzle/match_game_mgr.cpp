@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
+#include "core/player/quest_progress.h"
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_main_quest_loader.h"
 #include "core/player/user_match_game_loader.h"
@@ -196,10 +195,7 @@ void MatchGameMgr::SpendTurn(int ingredientCount) {
   UserMatchGameLoader::Instance().CountDown();
   worldCanvas->turnPanel->UpdatePanel();
 
-  constexpr auto kMission = QuestMissionType::accum_ingredient;
-  UserMainQuestLoader::Instance().AddMainQuest(kMission, ingredientCount);
-  UserAchievementLoader::Instance().AddAchievement(kMission, ingredientCount);
-  UserDailyQuestLoader::Instance().AddDailyQuest(kMission, ingredientCount);
+  CountForQuests(QuestMissionType::accum_ingredient, ingredientCount);
 }
 
 void MatchGameMgr::Credit(const std::string& key, int count) {

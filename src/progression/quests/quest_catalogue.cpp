@@ -1,9 +1,7 @@
 #include "progression/quests/quest_catalogue.h"
 
 #include "core/events/listener_mgr.h"
-#include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
-#include "core/player/user_main_quest_loader.h"
+#include "core/player/quest_progress.h"
 #include "core/tables/lookup.h"
 #include "core/tables/table.h"
 #include "core/text/text_loader.h"
@@ -18,14 +16,10 @@ QuestLoader::QuestLoader() { questSetting.LoadData(); }
 
 void QuestLoader::AddMission(QuestMissionType type) {
   if (type == QuestMissionType::take_order_count) {
-    UserMainQuestLoader::Instance().AddMainQuest(type, 1);
-    UserDailyQuestLoader::Instance().AddDailyQuest(type, 1);
-    UserAchievementLoader::Instance().AddAchievement(type, 1);
+    CountForQuests(type);
     RaiseEvent(ListenerType::take_order);
   } else if (type == QuestMissionType::show_ad_count) {
-    UserMainQuestLoader::Instance().AddMainQuest(type, 1);
-    UserAchievementLoader::Instance().AddAchievement(type, 1);
-    UserDailyQuestLoader::Instance().AddDailyQuest(type, 1);
+    CountForQuests(type);
     RaiseEvent(ListenerType::watched_ad);
   }
 }

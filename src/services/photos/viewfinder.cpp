@@ -1,16 +1,13 @@
 #include "services/photos/viewfinder.h"
 
+#include "core/player/quest_progress.h"
 #include "core/player/user.h"
-#include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
-#include "core/player/user_main_quest_loader.h"
 #include "core/player/user_menu_loader.h"
 #include "core/popups/popup_mgr.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "progression/quests/quest_mission_type.h"
 #include "services/photos/capture_mgr.h"
 #include "world/wealth/currency_catalogue.h"
 #include "world/wealth/wealth_mgr.h"
@@ -19,13 +16,6 @@ namespace {
 
 /// The capture button's height is that of the square's lower edge, divided by this.
 constexpr float kButtonHeightDivisor = 1.2f;
-
-void CountPhoto() {
-  constexpr auto kMission = QuestMissionType::capture_count;
-  UserAchievementLoader::Instance().AddAchievement(kMission, 1);
-  UserDailyQuestLoader::Instance().AddDailyQuest(kMission, 1);
-  UserMainQuestLoader::Instance().AddMainQuest(kMission, 1);
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ void CaptureCanvas::OnClickedCapture() {
   // Closing the viewfinder ends the routine, so the guard cannot outlast it.
   if (capturing_.IsRunning()) return;
   PlaySound(SoundEffectName::capture);
-  CountPhoto();
+  CountForQuests(QuestMissionType::capture_count);
   capturing_ = StartRoutine(ProcessCapture());
 }
 

@@ -3,9 +3,7 @@
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_mgr.h"
 #include "core/events/listener_mgr.h"
-#include "core/player/user_achievement_loader.h"
-#include "core/player/user_daily_quest_loader.h"
-#include "core/player/user_main_quest_loader.h"
+#include "core/player/quest_progress.h"
 #include "progression/quests/quest_mission_type.h"
 #include "world/facilities/facility_mgr.h"
 
@@ -18,9 +16,7 @@ Customer* FacilitySubMgr::SpawnInvited(const std::string& key, Vec2 position) {
   if (!customer) return nullptr;
   customer->Spawn(position);
 
-  UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::accum_invite, 1);
-  UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_invite, 1);
-  UserMainQuestLoader::Instance().AddMainQuest(QuestMissionType::accum_invite, 1);
+  CountForQuests(QuestMissionType::accum_invite);
   RaiseEvent(ListenerType::invited);
   return customer;
 }
