@@ -5,8 +5,6 @@
 
 /// How large a figure's picture is drawn in the world.
 inline constexpr float kFigureScale = 0.75f;
-/// What a standing figure covers, from between its feet, hats apart. In world units.
-inline constexpr Rect kFigureBounds{-0.5f, -0.1f, 1, 1.4f};
 /// A sorting order of the `under_object` layer for what lines the lane: the front wall, the door
 /// mat, ornaments. Whoever has not entered yet passes in front of it.
 inline constexpr int kLaneSideOrder = -300;

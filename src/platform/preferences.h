@@ -41,7 +41,6 @@ class Preferences : public Singleton<Preferences> {
   bool GetBool(std::string_view key, bool fallback = false) const;
   uint64_t GetULong(std::string_view key, uint64_t fallback = 0) const;
 
-  bool HasKey(std::string_view key) const { return values_.contains(key); }
   const Values& All() const { return values_; }
 
   void DeleteKey(std::string_view key);

@@ -49,13 +49,6 @@ bool AudioSource::IsPlaying() const { return ClipTime() || Now() < oneShotsEnd_;
 
 float AudioSource::Time() const { return static_cast<float>(ClipTime().value_or(0)); }
 
-void AudioSource::SetTime(float seconds) {
-  if (!ClipTime()) return;
-  StopClip();
-  mark_ = Mark{Now(), std::min(std::max(0.f, seconds), clip_->Length())};
-  StartVoice(*clip_, *mark_, std::nullopt);
-}
-
 void AudioSource::SetClip(AudioClip* clip) {
   if (std::exchange(clip_, clip) != clip) StopClip();
 }

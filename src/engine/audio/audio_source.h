@@ -34,8 +34,6 @@ class AudioSource : public Component {
 
   /// Seconds into the clip; 0 when it is not playing.
   float Time() const;
-  /// Moves within the clip that is playing.
-  void SetTime(float seconds);
 
   AudioClip* Clip() const { return clip_; }
   float Volume() const { return volume_; }

@@ -29,8 +29,6 @@ class DateTime {
   int Hour() const;
   int Minute() const;
   int Second() const;
-  /// Steps of 100 ns since the year 1 began.
-  int64_t Ticks() const { return ticks_; }
 
   /// The midnight that began this day.
   DateTime Date() const;

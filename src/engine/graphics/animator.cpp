@@ -70,11 +70,6 @@ void Animator::Stop() {
 
 float Animator::CurrentClipLength() const { return clip_ ? clip_->Length() : 0; }
 
-float Animator::ClipLength(std::string_view name) const {
-  const auto found = clips_.find(name);
-  return found == clips_.end() ? 0 : found->second->Length();
-}
-
 void Animator::OnEnable() {
   if (playing_) return Pose();
   SettleMotion();

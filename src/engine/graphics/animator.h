@@ -65,11 +65,8 @@ class Animator : public Component {
 
   bool IsPlaying() const { return playing_; }
   bool HasClip(std::string_view name) const { return clips_.contains(name); }
-  /// The name of the clip that plays or played last.
-  const std::string& CurrentClip() const { return clipName_; }
   /// In seconds at speed 1; zero when there is no such clip.
   float CurrentClipLength() const;
-  float ClipLength(std::string_view name) const;
 
   float speed = 1;
 

@@ -53,7 +53,6 @@ class Input : public Singleton<Input> {
   void QueueCancel();
   void QueueWheel(Vec2 position, float notches);
   void QueueKey(Key key);
-  bool HasQueuedEvents() const { return !queue_.empty(); }
 
   /// Applies queued events up to the first press or release, which each get a frame to themselves.
   void BeginFrame();

@@ -57,11 +57,6 @@ void Node::TellPlacements() {
   for (Node* child : children_) child->TellPlacements();
 }
 
-int Node::SiblingIndex() const {
-  if (!parent_) return 0;
-  return static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
   if (!parent_) return;
   Detach();

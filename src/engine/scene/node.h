@@ -45,7 +45,6 @@ class Node : public Trackable {
   const std::vector<Node*>& Children() const { return children_; }
   /// Moves to the end of `parent`'s children, keeping the local position, rotation and scale.
   void SetParent(Node& parent);
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();

@@ -12,7 +12,6 @@ struct TweenState {
   bool IsRunning() const { return !ended && !life.expired(); }
 
   void Show(double pass, float progress) {
-    if (!std::exchange(begun, true)) onStart();
     if (!IsRunning()) return;
     const bool backwards = loopType == LoopType::yoyo && std::fmod(pass, 2) == 1;
     const float t = backwards ? 1 - progress : progress;
@@ -38,7 +37,6 @@ struct TweenState {
   const Trackable* target = nullptr;
   std::weak_ptr<void> life;
   Callback<float> apply;
-  Action onStart;
   Action onComplete;
   float seconds = 0;
   float delay = 0;
@@ -48,7 +46,6 @@ struct TweenState {
   int loops = 1;
   LoopType loopType = LoopType::restart;
   bool realTime = false;
-  bool begun = false;
   bool ended = false;
 };
 
@@ -85,11 +82,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 
 Tween Tween::InRealTime() const {
   if (const auto state = state_.lock()) state->realTime = true;
-  return *this;
-}
-
-Tween Tween::OnStart(Action action) const {
-  if (const auto state = state_.lock()) state->onStart = std::move(action);
   return *this;
 }
 
@@ -152,15 +144,6 @@ Tween TweenAngle(Node& node, float degrees, float seconds) {
   return TweenTo(
       node, [&node] { return node.Angle(); }, [&node](float now) { node.SetAngle(now); }, degrees,
       seconds);
-}
-
-Tween TweenJump(Node& node, Vec2 worldPosition, float height, int jumps, float seconds) {
-  const auto hop = [=, &node, from = std::optional<Vec2>()](float t) mutable {
-    if (!from) from = node.Position();
-    const float arc = std::fmod(t * static_cast<float>(jumps), 1.0f);
-    node.SetPosition(Lerp(*from, worldPosition, t) + Vec2(0, 4 * height * arc * (1 - arc)));
-  };
-  return StartTween(node, seconds, std::function<void(float)>(hop)).SetEase(Ease::Linear);
 }
 
 void KillTweens(const Trackable& target) {

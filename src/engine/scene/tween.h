@@ -34,8 +34,6 @@ class Tween {
   Tween SetLoops(int count, LoopType type = LoopType::restart) const;
   /// Ignores the time scale.
   Tween InRealTime() const;
-  /// Runs once the delay is over, before the first step.
-  Tween OnStart(Action action) const;
   Tween OnComplete(Action action) const;
 
   /// Stops where it is, without completing.
@@ -67,8 +65,6 @@ Tween TweenLocalMove(Node& node, Vec2 localPosition, float seconds);
 Tween TweenScale(Node& node, Vec2 scale, float seconds);
 Tween TweenScale(Node& node, float scale, float seconds);
 Tween TweenAngle(Node& node, float degrees, float seconds);
-/// Moves to a world position in `jumps` hops of this height.
-Tween TweenJump(Node& node, Vec2 worldPosition, float height, int jumps, float seconds);
 
 /// Kills the tweens of exactly this target, without completing them.
 void KillTweens(const Trackable& target);

@@ -82,8 +82,6 @@ void ScrollView::Reveal(const RectTransform& item) {
 
 Vec2 ScrollView::Velocity() const { return Forward() * speed_; }
 
-void ScrollView::SetVelocity(Vec2 velocity) { speed_ = glm::dot(velocity, Forward()); }
-
 void ScrollView::StopMovement() { speed_ = wheelDebt_ = 0; }
 
 void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }

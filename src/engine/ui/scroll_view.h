@@ -34,7 +34,6 @@ class ScrollView : public UiComponent, public DragHandler, public WheelHandler {
 
   /// The content's speed in pixels a second, x to the right and y up.
   Vec2 Velocity() const;
-  void SetVelocity(Vec2 velocity);
   void StopMovement();
   bool IsDragging() const { return dragging_; }
 

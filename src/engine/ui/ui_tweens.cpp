@@ -34,18 +34,9 @@ Tween TweenColor(Graphic& graphic, Color color, float seconds) {
   return TweenField(graphic, graphic.color, color, seconds);
 }
 
-Tween TweenFill(Image& image, float amount, float seconds) {
-  return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
-}
-
 Tween TweenAnchoredMove(RectTransform& rect, Vec2 anchoredPosition, float seconds) {
   return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
                        anchoredPosition, seconds);
-}
-
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds) {
-  return TweenProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta,
-                       seconds);
 }
 
 Tween TweenScroll(ScrollView& view, float offset, float seconds) {

@@ -13,8 +13,6 @@ class ScrollView;
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenFade(CanvasGroup& group, float alpha, float seconds);
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
-Tween TweenFill(Image& image, float amount, float seconds);
 Tween TweenAnchoredMove(RectTransform& rect, Vec2 anchoredPosition, float seconds);
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds);
 /// To an offset in pixels.
 Tween TweenScroll(ScrollView& view, float offset, float seconds);
