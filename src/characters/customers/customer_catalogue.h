@@ -12,6 +12,7 @@
 
 NAMED_ENUM(CustomerAnimType, idle, walk, eating, count);
 
+/// The frames of one of a customer's animations.
 struct CustomerAnim {
   CustomerAnimType animType{};
   std::vector<Sprite> sprites;
@@ -36,6 +37,7 @@ struct CustomerData {
   const CustomerAnim* GetCustomerAnim(CustomerAnimType type) const;
 };
 
+/// What `CustomerLoader` reads from "Json/CustomerData" and "Setting/CustomerSetting".
 struct CustomerSetting {
   std::vector<CustomerData> customerDatas;
   RowIndex<CustomerData> customerDic;

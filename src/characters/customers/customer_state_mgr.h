@@ -7,6 +7,7 @@
 
 struct CustomerData;
 
+/// How quickly a customer walks and eats.
 struct CustomerStateData {
   float movingSpeed = 1;
   /// Multiplies the length of a meal, so less is quicker.

@@ -17,6 +17,7 @@ struct UserEmployeeState;
 NAMED_ENUM(EmployeeGradeType, C, B, A, S, SS);
 NAMED_ENUM(EmployeeAnimType, idle, serving, count);
 
+/// The frames of one of a waiter's animations.
 struct EmployeeAnim {
   EmployeeAnimType animType{};
   std::vector<Sprite> sprites;
@@ -49,6 +50,7 @@ struct EmployeeLvUpInfo {
   RECORD_FIELDS(gradeType, lv, count);
 };
 
+/// The pictures that mark a waiter's grade.
 struct EmployeeGradeTypeInfo {
   EmployeeGradeType gradeType{};
   Sprite thumSprite;
@@ -78,6 +80,7 @@ struct DrawLvUpInfo {
 
 using RandomEmployeeChance = WeightedDraw<std::string>::Chance;
 
+/// What `EmployeeLoader` reads from its tables.
 struct EmployeeSetting {
   std::vector<EmployeeData> employeeDatas;
   std::vector<EmployeeLvUpInfo> employeeLvUpInfos;

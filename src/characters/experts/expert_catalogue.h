@@ -17,6 +17,7 @@ NAMED_ENUM(ExpertType, marketer, guard, waiter, promote, bakery_cashier, gold_pe
            match_game_item);
 NAMED_ENUM(ExpertAnimType, idle, walk, count);
 
+/// The frames of one of an expert's animations.
 struct ExpertAnim {
   ExpertAnimType animType{};
   std::vector<Sprite> sprites;
@@ -56,18 +57,21 @@ struct ExpertData {
   int GetUpgradeSkillfulCount(int lv) const;
 };
 
+/// The icon of an expert's trade.
 struct ExpertTypeInfo {
   ExpertType expertType{};
   Sprite sprite;
   RECORD_FIELDS(expertType, sprite);
 };
 
+/// The backdrop of the experts who are obtained in one way.
 struct ManagerAcquisitionInfo {
   AcquisitionType acquisitionType{};
   Sprite bgSprite;
   RECORD_FIELDS(acquisitionType, bgSprite);
 };
 
+/// What `ExpertLoader` reads from "Json/ExpertData" and "Setting/ExpertSetting".
 struct ExpertSetting {
   std::vector<ExpertData> expertDatas;
   std::vector<ExpertTypeInfo> expertTypeInfos;

@@ -13,6 +13,7 @@ NAMED_ENUM(RudeCustomerAnimType, idle, walk, active, touched, count);
 /// Which mischief a rude visitor is built with.
 NAMED_ENUM(RudeBehaviourType, bad_smell, gluttony, thief);
 
+/// The frames of one of a rude visitor's animations.
 struct RudeCustomerAnim {
   RudeCustomerAnimType animType{};
   std::vector<Sprite> sprites;
@@ -39,6 +40,7 @@ struct RudeCustomerData {
   const RudeCustomerAnim* GetAnim(RudeCustomerAnimType type) const;
 };
 
+/// What `RudeCustomerLoader` reads from "Json/RudeCustomerData" and "Setting/RudeCustomerSetting".
 struct RudeCustomerSetting {
   std::vector<RudeCustomerData> rudeCustomerDatas;
   std::vector<RudeCustomerAnimInfo> animInfos;

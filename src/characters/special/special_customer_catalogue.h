@@ -13,6 +13,7 @@ NAMED_ENUM(SpecialCustomerAnimType, idle, walk, active, count);
 /// Which act a special visitor is built with.
 NAMED_ENUM(SpecialBehaviourType, invest, touch_gold);
 
+/// The frames of one of a special visitor's animations.
 struct SpecialCustomerAnim {
   SpecialCustomerAnimType animType{};
   std::vector<Sprite> sprites;
@@ -35,6 +36,8 @@ struct SpecialCustomerData {
   const SpecialCustomerAnim* GetAnim(SpecialCustomerAnimType type) const;
 };
 
+/// What `SpecialCustomerLoader` reads from "Json/SpecialCustomerData" and
+/// "Setting/SpecialCustomerSetting".
 struct SpecialCustomerSetting {
   std::vector<SpecialCustomerData> specialCustomerDatas;
   RowIndex<SpecialCustomerData> specialCusDic;

@@ -31,6 +31,7 @@ Screen& BuildStaffCanvas(Node& scene, std::string name, kit::Layer layer) {
 /// A scrolling grid for `BuildStaffCard`s.
 kit::Scroller BuildStaffGrid(Node& pages, std::string name);
 
+/// The pieces of a waiter's or an expert's card, for its builder to wire up.
 struct StaffCard {
   Node& node;
   Button& button;

@@ -11,6 +11,7 @@
 
 struct AchievementData;
 
+/// The saved progress of one achievement.
 struct UserAchievementState {
   std::string key;
   QuestMissionType missionType{};

@@ -7,6 +7,7 @@
 #include "core/weighted_draw.h"
 #include "engine/scene/singleton.h"
 
+/// How fond one kind of customer has grown of the café.
 struct UserCustomerState {
   std::string key;
   int favorite = 0;

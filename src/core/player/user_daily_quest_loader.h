@@ -9,6 +9,7 @@
 #include "engine/scene/singleton.h"
 #include "progression/quests/quest_mission_type.h"
 
+/// Today's progress in one daily quest.
 struct UserDailyQuestState {
   std::string key;
   QuestMissionType missionType{};

@@ -8,6 +8,7 @@
 
 struct DailyRewardData;
 
+/// Where the player is in the week of login gifts.
 struct UserDailyRewardState {
   static constexpr int kDays = 5;
 

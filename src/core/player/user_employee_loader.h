@@ -8,6 +8,7 @@
 
 struct EmployeeData;
 
+/// What is saved of one waiter.
 struct UserEmployeeState {
   std::string key;
   bool own = false;

@@ -10,6 +10,7 @@ enum class ExpertType;
 struct ExpertData;
 struct ExpertInfo;
 
+/// What is saved of one expert.
 struct UserExpertState {
   std::string key;
   int lv = 1;

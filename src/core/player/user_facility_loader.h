@@ -4,6 +4,7 @@
 #include "engine/scene/singleton.h"
 #include "world/facilities/facility_type.h"
 
+/// Whether the player owns one of the two cafés.
 struct UserFacilityState {
   FacilityType facilityType{};
   bool own = false;

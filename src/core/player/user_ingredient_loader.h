@@ -8,6 +8,7 @@
 
 struct UnlockIngredientData;
 
+/// The stock of one ingredient.
 struct UserIngredientState {
   std::string key;
   int count = 0;

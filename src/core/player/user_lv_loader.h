@@ -6,6 +6,7 @@
 
 struct LvInfo;
 
+/// Whether one level's reward has been paid.
 struct UserLvRewardState {
   int lv = 0;
   bool rewarded = false;

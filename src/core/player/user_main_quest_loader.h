@@ -9,6 +9,7 @@
 
 struct MainQuestData;
 
+/// The saved progress of a main quest that the player has reached.
 struct UserMainQuestState {
   std::string key;
   QuestMissionType missionType{};

@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "kitchen/puzzle/match_game_type.h"
 
+/// What is saved of one puzzle.
 struct UserMatchGameState {
   MatchGameType type{};
   bool own = false;

@@ -9,6 +9,7 @@
 #include "kitchen/menus/menu_type.h"
 #include "world/facilities/facility_type.h"
 
+/// What is saved of one menu.
 struct UserMenuState {
   std::string key;
   int lv = 1;

@@ -9,6 +9,7 @@
 enum class ProductCategory;
 struct ProductData;
 
+/// How often a product has been bought, and when last.
 struct UserPurchaseState {
   std::string productKey;
   std::string purchaseTime;  ///< Of the last purchase.

@@ -9,6 +9,7 @@
 
 struct RecipeData;
 
+/// How far a recipe has come: owned, seen, or in the oven.
 struct UserRecipeState {
   std::string key;
   bool own = false;

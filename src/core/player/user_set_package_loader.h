@@ -6,6 +6,7 @@
 
 struct SetElementData;
 
+/// How much of one furniture set the player owns.
 struct UserSetPackageState {
   SetPackageKey key{};
   int ownCount = 0;

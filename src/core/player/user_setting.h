@@ -8,12 +8,14 @@
 #include "shop/interiors/interior_type.h"
 #include "world/facilities/facility_type.h"
 
+/// A kind of customer that a new player starts with.
 struct UserDefaultCustomer {
   std::string key;
 
   RECORD_FIELDS(key);
 };
 
+/// A recipe that a new player starts with.
 struct UserDefaultRecipe {
   std::string key;
   bool isChecked = false;
@@ -21,12 +23,14 @@ struct UserDefaultRecipe {
   RECORD_FIELDS(key, isChecked);
 };
 
+/// A menu that a new player starts with.
 struct UserDefaultMenu {
   std::string key;
 
   RECORD_FIELDS(key);
 };
 
+/// A piece of furniture that a new player starts with, and its slot.
 struct UserDefaultInterior {
   FacilityType facilityType{};
   InteriorPlaceType placeType{};
@@ -35,6 +39,7 @@ struct UserDefaultInterior {
   RECORD_FIELDS(facilityType, placeType, key);
 };
 
+/// What a new player owns.
 struct UserSetting {
   std::vector<UserDefaultCustomer> userDefaultCustomers;
   std::vector<UserDefaultRecipe> userDefaultRecipes;

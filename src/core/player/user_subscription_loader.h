@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 #include "shop/boosters/subscription_category.h"
 
+/// How long one booster lasts.
 struct UserSubscriptionState {
   SubscriptionCategory subCategory{};
   std::string expiration;  ///< Empty when never bought.
@@ -17,6 +18,7 @@ struct UserSubscriptionState {
   static constexpr StoredForm kStoredForm{.identity = {"subCategory"}};
 };
 
+/// A booster as it stands at this moment.
 struct CheckSubscriptionInfo {
   bool active = false;
   int remainTimeSec = 0;

@@ -8,6 +8,7 @@
 
 struct ThemaEventSlotData;
 
+/// Whether one of an event's prizes has been claimed.
 struct UserThemaEventSlot {
   std::string key;
   bool rewarded = false;

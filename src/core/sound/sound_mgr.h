@@ -15,6 +15,7 @@ NAMED_ENUM(SoundEffectName, click, pick_wealth, capture, expert_execute, show_up
 
 NAMED_ENUM(SoundBGMName, none, main, puzzle_helloween, puzzle_christmas);
 
+/// How one effect or piece of music is played.
 template <class Name>
 struct SoundInfo {
   std::string audioClip;
@@ -26,6 +27,7 @@ struct SoundInfo {
 using SoundEffectInfo = SoundInfo<SoundEffectName>;
 using SoundBGMInfo = SoundInfo<SoundBGMName>;
 
+/// What `SoundMgr` reads from "Setting/SoundSetting".
 struct SoundSetting {
   std::vector<SoundEffectInfo> effects;
   std::vector<SoundBGMInfo> bgms;

@@ -4,6 +4,7 @@
 
 #include "engine/base/record.h"
 
+/// A point that a `Curve` passes through.
 struct Keyframe {
   float time = 0;
   float value = 0;

@@ -10,6 +10,7 @@
 
 NAMED_ENUM(LogType, Error, Assert, Warning, Log, Exception);
 
+/// One line of the log, as its listeners get it.
 struct LogMessage {
   LogType type = LogType::Log;
   std::string text;

@@ -7,6 +7,7 @@
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
 
+/// Lets a `unique_ptr` own Cairo's objects.
 struct CairoDeleter {
   void operator()(cairo_t* context) const;
   void operator()(cairo_surface_t* surface) const;

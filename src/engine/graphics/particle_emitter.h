@@ -46,6 +46,7 @@ struct ParticleStyle {
   float fadeShare = 0.3f;
 };
 
+/// One live speck of an emitter.
 struct Particle {
   Vec2 position;
   Vec2 velocity;

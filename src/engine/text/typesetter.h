@@ -13,6 +13,7 @@ using PangoContext = struct _PangoContext;
 using PangoGlyphItem = struct _PangoGlyphItem;
 using PangoLayout = struct _PangoLayout;
 
+/// Lets a `unique_ptr` own Pango's objects.
 struct GObjectDeleter {
   void operator()(void* object) const;
 };

@@ -9,6 +9,7 @@
 
 namespace Quillbark::Core::AnalyticsV2 {
 
+/// How stages are named in events.
 struct StageSettings {
   // The types of worlds and stages that are named by a bare id.
   std::string _prefix_world = "world";
@@ -46,12 +47,14 @@ NAMED_ENUM(ESpecificValueStyle, Unknown, Level = 10, AdImpression_All = 20,
            AdImpression_Interstitial, AdImpression_RewardedVideo, AdImpression_Banner);
 NAMED_ENUM(ESpecificActionStyle, Unknown, Start, End, Allways);
 
+/// The token of an event that is sent once for each install.
 struct FirstOpenEventInfo {
   EFirstOpenStyle FirstOpenStyleEnum{};
   std::string EventToken;
   RECORD_FIELDS(FirstOpenStyleEnum, EventToken);
 };
 
+/// The token of a milestone: a count or a stage reaching `Value`.
 struct SpecificValueEventInfo {
   ESpecificValueStyle ValueStyleEnum{};
   ESpecificActionStyle ActionStyleEnum{};

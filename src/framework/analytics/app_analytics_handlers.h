@@ -98,6 +98,7 @@ class StageEventHandler_Firebase : public IStageEventHandler {
   Names _lastStarted;
 };
 
+/// Reports currency earned and spent.
 class ResourceEventHandler_Firebase : public IResourceEventHandler {
  public:
   void Source(Text currency, int amount, Text placement, Text itemId) override;
@@ -111,6 +112,7 @@ class CustomEventHandler_Firebase : public ICustomEventHandler {
                        const LongParams& longParams, const DoubleParams& doubleParams) override;
 };
 
+/// Reports what became of a notification.
 class MobileNotificationEventHandler_Firebase : public IMobileNotificationEventHandler {
  public:
   void Send(Text action, Text placement) override;

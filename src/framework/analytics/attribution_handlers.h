@@ -10,12 +10,14 @@ namespace Quillbark::Core::AnalyticsV2::Handlers {
 /// count of that format.
 int CountImpression(ESpecificValueStyle format);
 
+/// Reports the stages that are milestones.
 class StageEventHandler_Adjust : public IStageEventHandler {
  public:
   void StartStage(const StageKey& key) override;
   void CompleteStage(const StageKey& key, int score) override;
 };
 
+/// What every ad format reports: its revenue.
 class AdsEventHandler_Adjust : public IAdsEventHandler {
  public:
   void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) override;

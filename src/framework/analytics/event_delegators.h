@@ -8,6 +8,7 @@ namespace Quillbark::Core::AnalyticsV2::Delegator {
 
 using Handlers::Text;
 
+/// A delegator of any kind, as the sender starts and stops it.
 class IEventDelegator {
  public:
   virtual ~IEventDelegator() = default;
@@ -110,18 +111,21 @@ class AdsEventDelegator : public EventDelegator<Handlers::IAdsEventHandler> {
   void FailedToComplete(Text placement, EErrorFromType fromType, int errorCode, Text errorStr);
 };
 
+/// The events of the ads between screens.
 class InterstitialEventDelegator : public AdsEventDelegator {
   void TryAddGameAnalyticsHandler() override;
   void TryAddFirebaseHandler() override;
   void TryAddAdjust() override;
 };
 
+/// The events of the ads that pay a reward.
 class RewardedEventDelegator : public AdsEventDelegator {
   void TryAddGameAnalyticsHandler() override;
   void TryAddFirebaseHandler() override;
   void TryAddAdjust() override;
 };
 
+/// The events of banners.
 class BannerEventDelegator : public AdsEventDelegator {
   void TryAddGameAnalyticsHandler() override;
   void TryAddFirebaseHandler() override;

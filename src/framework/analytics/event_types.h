@@ -17,6 +17,7 @@ NAMED_ENUM(FB_Placement, flag, shopcoin, shopopen_cool__, levelend, unlock_cool_
 
 namespace AnalyticsV2 {
 
+/// One named value of a custom event.
 template <class T>
 struct CustomEventParam {
   std::string Name;

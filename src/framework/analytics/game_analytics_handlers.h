@@ -14,6 +14,7 @@ platform::AdEventError GetAdError(const ErrorInfo& errorInfo);
 std::vector<std::string> GetProgressionNames(const StageKey& key);
 }  // namespace GameAnalyticHelper
 
+/// Reports stages as progression events.
 class StageEventHandler_GameAnalytics : public IStageEventHandler {
  public:
   void StartStage(const StageKey& key) override;

@@ -7,6 +7,7 @@
 // handler in the delegator's `TryAddDummyHandler`.
 namespace Quillbark::Core::AnalyticsV2::Handlers {
 
+/// Logs every step of one ad format.
 class AdsEventHandler_Dummy : public IAdsEventHandler {
  public:
   void Load(Text placement) override { LogStep(__func__, placement); }

@@ -12,6 +12,7 @@ class RectTransform;
 
 namespace Quillbark::Core {
 
+/// One maker's logo on the boot screen.
 struct LogoInfo {
   /// Plays its clip "Logo" as the boot begins.
   Animator* _animator = nullptr;
@@ -19,11 +20,13 @@ struct LogoInfo {
   std::vector<Image*> _subLogos;
 };
 
+/// The boot screen with the studio's logo alone.
 struct LogoQuillbarkOnly {
   CanvasGroup* _canvasGroup = nullptr;
   LogoInfo _quillbark;
 };
 
+/// The boot screen with a partner's logo beside the studio's.
 struct LogoWithPartner {
   CanvasGroup* _canvasGroup = nullptr;
   LogoInfo _quillbark;

@@ -9,6 +9,7 @@ namespace Quillbark::Util {
 
 NAMED_ENUM(EPartsOfScreenIconDirectingStyle, Rotation, HeartBeat);
 
+/// The look of a loading overlay that hides the screen.
 struct FullOfScreen {
   Color DimdColor = Color::Black();
   Sprite Thumbnail;
@@ -18,6 +19,7 @@ struct FullOfScreen {
   RECORD_FIELDS(DimdColor, Thumbnail, Duration_show, Duration_hide);
 };
 
+/// The look of a loading overlay that leaves the screen in view.
 struct PartsOfScreen {
   Color DimdColor = Color::Clear();
   Sprite LoadingIcon;

@@ -16,6 +16,7 @@ struct SeasonInfo {
   bool CheckSeason() const;
 };
 
+/// The picture that one season puts in place of the usual one.
 struct SeasonSpriteInfo : SeasonInfo {
   Sprite sprite;
 };

@@ -52,6 +52,7 @@ struct ThemaEventSlotData {
   std::string GetValueName() const;
 };
 
+/// What `ThemaEventLoader` reads from its tables.
 struct ThemaEventSetting {
   std::vector<ThemaEventData> themaEventDatas;
   std::vector<ThemaEventSlotData> themaEventSlotDatas;

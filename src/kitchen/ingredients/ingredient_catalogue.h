@@ -11,6 +11,7 @@
 
 NAMED_ENUM(IngredientCategory, bakery, fruit, coffee, e_halloween, e_christmas);
 
+/// One ingredient.
 struct IngredientData {
   std::string key;
   Sprite thum;
@@ -26,6 +27,7 @@ struct UnlockIngredientData {
   RECORD_FIELDS(key, count);
 };
 
+/// What `IngredientLoader` reads from "Setting/IngredientSetting".
 struct IngredientSetting {
   std::vector<IngredientData> ingredientDatas;
   RowIndex<IngredientData> ingDic;

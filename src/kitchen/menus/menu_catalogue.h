@@ -45,8 +45,10 @@ struct MenuData {
   int GetUpgradePrice(int lv) const;
 };
 
+/// A menu that is baked.
 struct BreadMenuData : MenuData {};
 
+/// A menu that the garden's machine brews.
 struct CoffeeMenuData : MenuData {
   float makeSpd = 0;  ///< Seconds in the coffee machine, before benefits.
 };
@@ -58,6 +60,7 @@ struct MenuLvUpInfo {
   RECORD_FIELDS(lv, point);
 };
 
+/// What `MenuLoader` reads from its tables.
 struct MenuSetting {
   std::vector<BreadMenuData> breadMenuDatas;
   std::vector<CoffeeMenuData> coffeeMenuDatas;

@@ -62,6 +62,7 @@ class MenuFollowPanel : public Component {
   Label* followText = nullptr;
 };
 
+/// The words of one line in a menu's window.
 struct MenuEffectInfo {
   std::string title;
   std::string contents;

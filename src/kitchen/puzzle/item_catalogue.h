@@ -8,6 +8,7 @@
 
 NAMED_ENUM(ItemCategory, ingredient, baking_ingredient, interior_ingredient);
 
+/// One kind of puzzle piece.
 struct ItemData {
   int idx = 0;  ///< Its place in its group.
   ItemCategory itemCategory{};
@@ -15,12 +16,14 @@ struct ItemData {
   RECORD_FIELDS(itemSprite);
 };
 
+/// The puzzle pieces of one category.
 struct ItemGroupData {
   ItemCategory itemCategory{};
   std::vector<ItemData> itemDatas;
   RECORD_FIELDS(itemCategory);
 };
 
+/// What `ItemLoader` reads from "Setting/ItemSetting".
 struct ItemSetting {
   std::vector<ItemGroupData> itemGroupDatas;
 

@@ -55,6 +55,7 @@ struct PuzzleAdItemChanceInfo {
   RECORD_FIELDS(itemType, chance);
 };
 
+/// What `MatchGameLoader` reads from "Json/MatchGameData" and "Setting/MatchGameSetting".
 struct MatchGameSetting {
   std::vector<MatchGameData> matchGameDatas;
   std::vector<MatchGameInfo> matchGameInfos;

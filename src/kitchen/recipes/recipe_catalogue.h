@@ -30,6 +30,7 @@ struct RecipeData {
 using BreadRecipeData = RecipeData;
 using CoffeeRecipeData = RecipeData;
 
+/// How the recipes of one grade look on the shelves.
 struct RecipeGradeInfo {
   RecipeGradeType recipeGradeType{};
   Sprite newRecipeSprite;      ///< A recipe that the player has not looked at yet.
@@ -37,6 +38,7 @@ struct RecipeGradeInfo {
   RECORD_FIELDS(recipeGradeType, newRecipeSprite, checkedRecipeSprite);
 };
 
+/// What `RecipeLoader` reads from its tables.
 struct RecipeSetting {
   std::vector<BreadRecipeData> breadRecipeDatas;
   std::vector<CoffeeRecipeData> coffeeRecipeDatas;

@@ -14,6 +14,7 @@ NAMED_ENUM(BannerPlace, top_center, bottom_center);
 /// How ads end: as the player decides, watched, closed early, not displayed, or never loaded.
 NAMED_ENUM(AdOutcome, player, reward, close, fail, none);
 
+/// Which ad an event is about.
 struct AdInfo {
   std::string networkName;
   std::string adUnitId;
@@ -22,6 +23,7 @@ struct AdInfo {
   double revenue = 0;  ///< US dollars.
 };
 
+/// Why an ad did not load or show.
 struct AdError {
   static constexpr int kBusy = 508;
   static constexpr int kNoFill = 509;
@@ -31,6 +33,7 @@ struct AdError {
   std::string message;
 };
 
+/// What the ad network says that a finished video is worth.
 struct AdReward {
   std::string label;
   int amount = 0;

@@ -16,6 +16,7 @@ struct FormField {
   std::string contentType = {};
 };
 
+/// How a request ended.
 struct HttpResponse {
   /// An answer came, with a status below 400.
   bool Succeeded() const { return error.empty(); }

@@ -27,6 +27,7 @@ struct NotificationChannel {
   LockScreenVisibility lockScreenVisibility = LockScreenVisibility::private_;
 };
 
+/// A message for the player at a later time.
 struct Notification {
   std::string title;
   std::string text;

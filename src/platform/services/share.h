@@ -14,6 +14,7 @@ namespace platform {
 
 NAMED_ENUM(ShareResult, Unknown, Shared, NotShared);
 
+/// A picture to share, and the words that go with it.
 struct ShareContent {
   std::shared_ptr<const Bitmap> picture{};
   std::string fileName{};

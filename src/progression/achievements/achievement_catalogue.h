@@ -33,6 +33,7 @@ struct AchievementValueInfo {
   std::int64_t TargetAfter(int clearCount) const;
 };
 
+/// What each step of an achievement pays.
 struct AchievementRewardInfo {
   QuestMissionType missionType{};
   RewardType rewardType{};
@@ -42,6 +43,7 @@ struct AchievementRewardInfo {
 
 using AchievementRewardData = RewardData;
 
+/// What `AchievementLoader` reads from its tables.
 struct AchievementSetting {
   std::vector<AchievementData> achievementDatas;
   std::vector<AchievementValueInfo> achievementValueInfos;

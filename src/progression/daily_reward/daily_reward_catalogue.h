@@ -28,6 +28,7 @@ struct DailyRewardDetailInfo {
   RECORD_FIELDS(key, detailInfoStrs);
 };
 
+/// What `DailyRewardLoader` reads from its tables.
 struct DailyRewardSetting {
   std::vector<DailyRewardData> defaultDailyRewardDatas;  ///< The first cycle.
   std::vector<DailyRewardData> resetDailyRewardDatas;    ///< Every later one.

@@ -14,6 +14,7 @@ struct LvInfo {
   RECORD_FIELDS(lv, follow);
 };
 
+/// What `LvLoader` reads from "Json/LvInfoData".
 struct LvSetting {
   std::vector<LvInfo> lvInfos;
 

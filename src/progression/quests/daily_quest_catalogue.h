@@ -28,6 +28,7 @@ struct DailyQuestRewardInfo {
 
 using DailyQuestRewardData = RewardData;
 
+/// What `DailyQuestLoader` reads from "Json/DailyQuestData" and "Json/DailyQuestRewardInfo".
 struct DailyQuestSetting {
   std::vector<DailyQuestData> dailyQuestDatas;
   std::vector<DailyQuestRewardInfo> dailyQuestRewardInfos;

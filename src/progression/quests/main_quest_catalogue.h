@@ -47,6 +47,7 @@ struct MainQuestValueState {
   static std::string GetShortCutInfo(const MainQuestData& mQData);
 };
 
+/// What `MainQuestLoader` reads from "Json/MainQuestData".
 struct MainQuestSetting {
   std::vector<MainQuestData> mainQuestDatas;
   RowIndex<MainQuestData> mainQuestDic;

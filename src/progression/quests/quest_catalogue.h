@@ -8,12 +8,14 @@
 #include "engine/scene/singleton.h"
 #include "progression/quests/quest_mission_type.h"
 
+/// The icon of one kind of mission.
 struct QuestMissionTypeInfo {
   QuestMissionType questMissionType{};
   Sprite thum;
   RECORD_FIELDS(questMissionType, thum);
 };
 
+/// What `QuestLoader` reads from "Setting/QuestSetting".
 struct QuestSetting {
   std::vector<QuestMissionTypeInfo> questMissionTypeInfos;
 

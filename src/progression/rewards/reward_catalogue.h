@@ -7,12 +7,14 @@
 #include "engine/scene/singleton.h"
 #include "progression/rewards/reward_data.h"
 
+/// The icon of one kind of reward.
 struct RewardInfo {
   RewardType rewardType{};
   Sprite thum;
   RECORD_FIELDS(rewardType, thum);
 };
 
+/// What `RewardLoader` reads from "Setting/RewardSetting".
 struct RewardSetting {
   std::vector<RewardInfo> rewardInfos;
 

@@ -7,12 +7,14 @@
 #include "engine/scene/singleton.h"
 #include "progression/unlocks/unlock_condition.h"
 
+/// The icon of one kind of condition.
 struct UnlockConditionInfo {
   UnlockConditionType unlockConditionType{};
   Sprite thum;
   RECORD_FIELDS(unlockConditionType, thum);
 };
 
+/// What `UnlockConditionLoader` reads from "Setting/UnlockConditionSetting".
 struct UnlockConditionSetting {
   std::vector<UnlockConditionInfo> unlockConditionInfos;
 

@@ -49,6 +49,7 @@ class AdYesOrNoPopupCanvas : public BasePopupCanvas {
   ResultCallback endCallback;
 };
 
+/// One offer of gold or crystals for an ad.
 struct SuggestAdInfo {
   Sprite bgSprite;
   Sprite charSprite;

@@ -14,6 +14,7 @@ NAMED_ENUM(EPlacement, product, special_double_gold, daily_reward_double, rude_0
            rude_2, puzzle_item_add_turn, puzzle_item_double_pick, double_tip, charge_count,
            lobby_booster, Minigame_reward_ad2x, Minigame_Numplus5, Tip_ad2x, popup_store);
 
+/// The saved count of ads watched for one product.
 struct UserAdsState {
   /// When the product was first looked up; later watches leave it alone.
   std::string LastWatchedTime;

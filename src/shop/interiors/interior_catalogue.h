@@ -27,6 +27,7 @@ struct InteriorData {
   RECORD_FIELDS(key, facilityType, interiorType, sortingOrder);
 };
 
+/// The furniture designs of one café.
 struct InteriorGroupData {
   FacilityType facilityType{};
   std::vector<InteriorData> interiorDataList;
@@ -51,6 +52,7 @@ struct InteriorProductData {
   std::string GetName() const;
 };
 
+/// The furniture offers of one café.
 struct InteriorProductGroupData {
   FacilityType facilityType{};
   std::vector<InteriorProductData> interiorProductDataList;
@@ -88,6 +90,7 @@ struct CMInfo {
   RECORD_FIELDS(key, makeSpd);
 };
 
+/// What `InteriorLoader` reads from its tables.
 struct InteriorSetting {
   std::vector<InteriorGroupData> interiorGroupDatas;
   std::vector<InteriorProductGroupData> interiorProductGroupDatas;

@@ -45,6 +45,7 @@ struct PopupStoreProductData {
   bool CheckOwn() const;
 };
 
+/// What `PopupStoreLoader` reads from "Setting/PopupStoreSetting".
 struct PopupStoreSetting {
   std::vector<PopupStoreData> popupStoreDatas;
   std::vector<PopupStoreProductData> popupStoreProductDatas;

@@ -37,6 +37,7 @@ struct PackageInfo {
   RECORD_FIELDS(packageKey, productCategory, value);
 };
 
+/// One of the pictures that products share.
 struct ShopThumInfo {
   ShopThumType type{};
   Sprite thum;
@@ -50,6 +51,7 @@ struct ShopSpecialEventInfo {
   int limitedEventDay = 3;  ///< Days before it can be offered again.
 };
 
+/// What `ProductLoader` reads from its tables.
 struct ProductSetting {
   std::vector<ProductData> productDatas;
   std::vector<PackageInfo> packageInfos;

@@ -47,6 +47,7 @@ struct SetPackageData {
   RECORD_FIELDS(key, productKey);
 };
 
+/// What `SetPackageLoader` reads from its tables.
 struct SetPackageSetting {
   std::vector<SetPackageData> setPackageDatas;
 

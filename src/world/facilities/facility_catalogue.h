@@ -56,6 +56,7 @@ std::vector<Group> GroupByFacility(const std::vector<Row>& rows) {
   return {Group{FacilityType::bakery, bakery}, Group{FacilityType::garden, garden}};
 }
 
+/// What `FacilityLoader` reads from "Json/InteriorPlaceData" and "Setting/FacilitySetting".
 struct FacilitySetting {
   std::vector<FacilityInfo> facilityInfos;
   std::vector<InteriorPlaceGroupData> interiorPlaceGroupDatas;

@@ -18,6 +18,7 @@ kit::Spot WorldSpot(Vec2 position, Vec2 size);
 FacilityPlace& BuildWaypoint(Node& facility, std::string name, FacilityPlaceType type,
                              Vec2 position);
 
+/// A spot where customers stop and look, and what must be unlocked for it.
 struct LookAroundPlan {
   Vec2 position;
   CharDirection facing;

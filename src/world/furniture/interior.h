@@ -40,4 +40,5 @@ class TipCaseInterior : public BaseInterior {
   Animator* anim = nullptr;
 };
 
+/// The garden's tip case.
 class G_TipcaseInterior : public TipCaseInterior {};

@@ -35,6 +35,7 @@ class InteriorPlace : public Component {
   void Replace(BaseInterior& interior);
 };
 
+// The slots that add nothing of their own.
 class TablePlace : public InteriorPlace {};
 class ShowcasePlace : public InteriorPlace {};
 class G_BenchPlace : public InteriorPlace {};

@@ -44,6 +44,7 @@ class TableInterior : public TakePlaceInterior {
   void ArrangeSeats() override;
 };
 
+// The garden's furniture with seats.
 class G_BenchInterior : public TakePlaceInterior {};
 class G_BlInterior : public TakePlaceInterior {};
 class G_BrInterior : public TakePlaceInterior {};

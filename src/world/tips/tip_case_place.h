@@ -38,4 +38,5 @@ class TipCasePlace : public InteriorPlace {
   void UpdateLabel();
 };
 
+/// The slot of the garden's tip case.
 class G_TipcasePlace : public TipCasePlace {};

@@ -18,6 +18,7 @@ struct CurrencyInfo {
   std::string GetValueText(const std::string& value) const;
 };
 
+/// What `CurrencyLoader` reads from "Setting/CurrencySetting".
 struct CurrencySetting {
   std::vector<CurrencyInfo> currencyInfos;
 

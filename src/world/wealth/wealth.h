@@ -41,6 +41,7 @@ class Wealth : public Component {
   void Land();
 };
 
+/// A customer's payment.
 class Gold : public Wealth {
  public:
   Gold() : Wealth(WealthType::gold) {}
@@ -49,6 +50,7 @@ class Gold : public Wealth {
   void Collect() override;
 };
 
+/// A dropped crystal.
 class Crystal : public Wealth {
  public:
   Crystal() : Wealth(WealthType::crystal) {}
@@ -57,6 +59,7 @@ class Crystal : public Wealth {
   void Collect() override;
 };
 
+/// Dropped follow points.
 class Follow : public Wealth {
  public:
   Follow() : Wealth(WealthType::follow) {}

@@ -54,12 +54,14 @@ class CustomerPayExtraAction : public CustomerPayAction {
   float chance = 0;
 };
 
+/// Leaves crystals beside the bill.
 class CustomerPayCrystalAction : public CustomerPayExtraAction {
  public:
   CustomerPayCrystalAction()
       : CustomerPayExtraAction(CustomerActionType::pay_crystal, WealthType::crystal) {}
 };
 
+/// Leaves follow points beside the bill.
 class CustomerPayFollowAction : public CustomerPayExtraAction {
  public:
   CustomerPayFollowAction()

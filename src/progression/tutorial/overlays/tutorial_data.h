@@ -26,10 +26,12 @@ struct TutorialDialogueData {
 
 using TutorialLines = std::vector<TutorialDialogueData>;
 
+/// A cartoon's pages, in order.
 struct TutorialCartoonData {
   std::vector<Sprite> sprites{};
 };
 
+/// A hole in the dimmed screen, over a control to tap.
 struct TutorialTouchData {
   TutorialTarget targetTr{};
   Sprite maskSprite{};
@@ -47,6 +49,7 @@ struct TutorialTouchFreePanelData {
   float pixelPerUnit = 1;
 };
 
+/// Lines, and the hole over what they are about.
 struct TutorialDialogueWithFocusData {
   TutorialLines tutorialDialogueDatas{};
   TutorialTarget targetRectTr{};
@@ -54,11 +57,13 @@ struct TutorialDialogueWithFocusData {
   Vec2 size{0, 0};
 };
 
+/// Lines, and what the hand points at meanwhile.
 struct TutorialDialogueWithPointerData {
   TutorialLines tutorialDialogueDatas{};
   TutorialTarget targetRectTr{};
 };
 
+/// Lines, and the hole to tap after them.
 struct TutorialDialogueWithTouchData {
   TutorialLines tutorialDialogueDatas{};
   TutorialTarget targetTr{};
@@ -72,6 +77,7 @@ struct TutorialDialogueWithTouchData {
   bool displayTopDialogue = false;
 };
 
+/// The colour that covers the screen while touches are blocked.
 struct BlockTouchData {
   Color bgColor{0.9f, 0.9f, 0.9f, 1};
 };

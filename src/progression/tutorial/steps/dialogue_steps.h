@@ -7,6 +7,7 @@
 
 // Steps that show something, and end when the player has read or tapped through it.
 
+/// Two characters talk.
 class DialogueTutorialStep : public TutorialStep {
  public:
   void StartStep() override;
@@ -14,6 +15,7 @@ class DialogueTutorialStep : public TutorialStep {
   TutorialLines tutorialDialogueDatas;
 };
 
+/// Talks about one thing, and dims the rest.
 class DialogueWithFocusTutorialStep : public TutorialStep {
  public:
   void StartStep() override;
@@ -21,6 +23,7 @@ class DialogueWithFocusTutorialStep : public TutorialStep {
   TutorialDialogueWithFocusData data;
 };
 
+/// Talks about one thing, and points at it.
 class DialogueWIthPointerTutorialStep : public TutorialStep {
  public:
   void StartStep() override;
@@ -28,6 +31,7 @@ class DialogueWIthPointerTutorialStep : public TutorialStep {
   TutorialDialogueWithPointerData data;
 };
 
+/// Asks in words for a tap on a control, and then does what that control does.
 class DialogueWithTouchTutorialStep : public TutorialStep {
  public:
   void StartStep() override;
@@ -35,6 +39,7 @@ class DialogueWithTouchTutorialStep : public TutorialStep {
   TutorialDialogueWithTouchData data;
 };
 
+/// Tells a story in pictures.
 class CartoonTutorialStep : public TutorialStep {
  public:
   void StartStep() override;

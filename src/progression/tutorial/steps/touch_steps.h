@@ -18,6 +18,7 @@ class HighlightTutorialStep : public TutorialStep {
   void EndOnTouch(Action action);
 };
 
+/// Any control: the lesson names the target and the action.
 class TouchTutorialStep : public HighlightTutorialStep {
  public:
   void StartStep() override;

@@ -17,6 +17,7 @@ class BlockingTutorialStep : public TutorialStep {
   virtual Routine Process() = 0;
 };
 
+/// Until some seconds of game time have passed.
 class WaitSecTutorialStep : public BlockingTutorialStep {
  public:
   float sec = 0;
@@ -72,12 +73,14 @@ class TouchVisitorTutorialStep : public TutorialStep {
   Routine WatchVisitor();
 };
 
+/// Until the rude visitor has been driven off.
 class TouchRudeCustomerTutorialStep : public TouchVisitorTutorialStep {
  public:
   void StartStep() override;
   Node* FindVisitor() const override;
 };
 
+/// Until the special visitor of that key leaves.
 class TouchSpecialCustomerTutorialStep : public TouchVisitorTutorialStep {
  public:
   void StartStep() override;
