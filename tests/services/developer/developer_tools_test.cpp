@@ -1,4 +1,5 @@
 #include "characters/customers/customer_catalogue.h"
+#include "characters/customers/customer_mgr.h"
 #include "characters/rude/rude_customer_catalogue.h"
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_match_game_loader.h"
@@ -43,6 +44,17 @@ TEST_F(DeveloperToolsTest, PlaysAreAddedOnlyWhereTheyCanBeUsedAndIngredientsAreN
   Play("tap IngredientBtn");
   EXPECT_EQ(flour.count, stock + 100);
   EXPECT_EQ(Play("get tc_uings"), saved);
+}
+
+TEST_F(DeveloperToolsTest, TheRandomInviteNeedsACustomerToDraw) {
+  OpenPanel();
+  Play("tap AnyGuestBtn");
+  EXPECT_EQ(CustomerMgr::Instance()->curCustomers.size(), 1u);
+
+  Options().replacedResources["Json/CustomerData"] = "[]";
+  OpenPanel();
+  Play("tap AnyGuestBtn");
+  EXPECT_TRUE(CustomerMgr::Instance()->curCustomers.empty());
 }
 
 TEST_F(DeveloperToolsTest, TheAdSkipRewardsWithoutAnAd) {
