@@ -31,6 +31,6 @@ void VisitorOffer::Open(Callback<OfferOutcome> onSettled) const {
   };
 
   const RewardData reward{RewardType::gold, goldText.value_or(CurrencyLoader::ConvertPrice(gold))};
-  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, background, character, TextOf(titleKey),
-                                  Format(TextOf(textKey), textValue), reward, onAnswer);
+  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, background, character, Localized(titleKey),
+                                  Format(Localized(textKey), textValue), reward, onAnswer);
 }

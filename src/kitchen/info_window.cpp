@@ -16,7 +16,7 @@ void InfoWindow::OnClickedClose() {
   endCallback();
 }
 
-std::string DisplayName(const std::string& key) { return TextOf(key + "_name"); }
+std::string DisplayName(const std::string& key) { return Localized(key + "_name"); }
 
 void RefreshSlots() {
   RefreshArea();

@@ -36,7 +36,7 @@ void BookPanel::Show(bool isOwned, bool isNew) {
   own = isOwned;
   newMarkObj->SetActive(isNew);
   thumImg->color = own ? Color::White() : silhouetteTint;
-  nameText->SetText(own ? TextOf(key + "_name") : "???");
+  nameText->SetText(own ? Localized(key + "_name") : "???");
 }
 
 void CustomerBookPanel::SetCustomerData(const CustomerData& data) {

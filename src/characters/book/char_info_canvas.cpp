@@ -9,8 +9,8 @@
 
 void CharInfoPanel::SetCharacter(const std::string& key, const Sprite& thum) {
   thumImg->SetSprite(thum);
-  nameText->SetText(TextOf(key + "_name"));
-  infoText->SetText(TextOf(key + "_info"));
+  nameText->SetText(Localized(key + "_name"));
+  infoText->SetText(Localized(key + "_info"));
 }
 
 void SpecialCustomerInfoPanel::SetSpecialCustomerData(const SpecialCustomerData& data) {

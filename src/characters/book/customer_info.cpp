@@ -35,12 +35,12 @@ void CustomerEffectInfoContainer::UpdatePanel(const CustomerData& data,
                                               const UserCustomerState& state) {
   const CustomerMgr& habits = *CustomerMgr::Instance();
 
-  EffectDetail normal{TextOf("word_normal_effect"), ""};
+  EffectDetail normal{Localized("word_normal_effect"), ""};
   habits.GetCustomerActionInfo(data.normalActionType)
       .SetEffectDetail(normal, data.normalActionValue);
   normalPanel->SetEffectDatail(normal);
 
-  EffectDetail regular{TextOf("word_regular_effect"), "???"};
+  EffectDetail regular{Localized("word_regular_effect"), "???"};
   if (state.regular) {
     habits.GetCustomerActionInfo(data.regularActionType)
         .SetEffectDetail(regular, data.regularActionValue);

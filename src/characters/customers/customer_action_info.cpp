@@ -7,10 +7,10 @@
 void CustomerActionInfo::SetEffectDetail(EffectDetail& detail, const std::string& value) const {
   const std::string key = std::string(NameOf(actionType)) + "_info";
   switch (actionType) {
-    case CustomerActionType::normal: detail.contents = TextOf("word_none"); break;
+    case CustomerActionType::normal: detail.contents = Localized("word_none"); break;
     case CustomerActionType::pay_crystal:
     case CustomerActionType::pay_follow:
-    case CustomerActionType::always_take_away: detail.contents = TextOf(key); break;
-    default: detail.contents = Format(TextOf(key), value);
+    case CustomerActionType::always_take_away: detail.contents = Localized(key); break;
+    default: detail.contents = Format(Localized(key), value);
   }
 }

@@ -8,7 +8,7 @@
 namespace {
 
 std::string SkillText(const ExpertData* data, const char* suffix) {
-  return data ? TextOf(NameOf(data->expertType) + suffix) : "";
+  return data ? Localized(NameOf(data->expertType) + suffix) : "";
 }
 
 }  // namespace

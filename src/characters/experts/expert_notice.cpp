@@ -12,7 +12,7 @@
 void ExpertEffectExecuteNoticeCanvas::ShowEffectNotice(ExpertInfo& info) {
   ActiveCanvas(true);
   img->SetSprite(info.expertData->thum);
-  nameText->SetText(TextOf(info.expertData->key + "_name"));
+  nameText->SetText(Localized(info.expertData->key + "_name"));
   infoText->SetText(info.GetActiveEffectInfo());
   ShowEffectDetails(expertDetailInfoPanels,
                     info.GetEffectDetail(info.userExpertState->lv, /*ableToLvUp=*/false));

@@ -38,12 +38,12 @@ float AtLevel(float init, float upgrade, int lv) {
   return init + upgrade * static_cast<float>(LevelsGained(lv));
 }
 
-std::string InSeconds(auto seconds) { return Format(TextOf("word_sec"), seconds); }
+std::string InSeconds(auto seconds) { return Format(Localized("word_sec"), seconds); }
 std::string InPercent(float percent) { return Format("{0}%", percent); }
 
 EffectDetail Line(const char* titleKey, bool showNext, const std::string& current,
                   const std::string& next) {
-  return {TextOf(titleKey), showNext ? ExpertInfo::WithNextValue(current, next) : current};
+  return {Localized(titleKey), showNext ? ExpertInfo::WithNextValue(current, next) : current};
 }
 
 EffectDetail CoolTimeLine(const auto& info, int lv, bool showNext) {
@@ -132,7 +132,7 @@ std::string PromoteExpertInfo::GetActiveEffectInfo() const {
 const std::vector<EffectDetail>& PromoteExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
   std::string count = std::to_string(GetInviteCount(lv));
   if (ableToLvUp) count += ">" + std::to_string(GetInviteCount(NextLevel(lv)));
-  effectDetails = {{TextOf("word_invite_count"), count}, CoolTimeLine(*this, lv, ableToLvUp)};
+  effectDetails = {{Localized("word_invite_count"), count}, CoolTimeLine(*this, lv, ableToLvUp)};
   return effectDetails;
 }
 
@@ -191,7 +191,7 @@ float BakeryCashierExpertInfo::GetPackingTime(int lv) const {
 }
 
 const std::vector<EffectDetail>& BakeryCashierExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
-  effectDetails = {{TextOf("world_wait_num"), std::to_string(GetWaitLineCount(lv))},
+  effectDetails = {{Localized("world_wait_num"), std::to_string(GetWaitLineCount(lv))},
                    Line("word_wrap_chance", ableToLvUp, InPercent(GetChanceTakeAway(lv)),
                         InPercent(GetChanceTakeAway(NextLevel(lv)))),
                    Line("word_packing_time", ableToLvUp, InSeconds(GetPackingTime(lv)),
@@ -229,16 +229,18 @@ int MatchGameItemExpertInfo::GetAddTouchCount(int lv) const {
   return AtLevel(initAddTouchCount, upgradeAddTouchCount, lv);
 }
 
-std::string MatchGameItemExpertInfo::GetItemTypeString() const { return TextOf(NameOf(itemType)); }
+std::string MatchGameItemExpertInfo::GetItemTypeString() const {
+  return Localized(NameOf(itemType));
+}
 
 const std::vector<EffectDetail>& MatchGameItemExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {
   // One text is both the title and, with the number in it, the value.
-  const std::string pattern = TextOf("add_puzzle_turn_title");
+  const std::string pattern = Localized("add_puzzle_turn_title");
   std::string turns = Format(pattern, GetAddTouchCount(lv));
   if (ableToLvUp) turns = WithNextValue(turns, std::to_string(GetAddTouchCount(NextLevel(lv))));
-  effectDetails = {
-      {TextOf("add_special_puzzle_item_title"),
-       Format(TextOf("add_how_to_get_special_puzzle_item"), matchTotalCount, GetItemTypeString())},
-      {std::string(Trim(Format(pattern, ""))), turns}};
+  effectDetails = {{Localized("add_special_puzzle_item_title"),
+                    Format(Localized("add_how_to_get_special_puzzle_item"), matchTotalCount,
+                           GetItemTypeString())},
+                   {std::string(Trim(Format(pattern, ""))), turns}};
   return effectDetails;
 }

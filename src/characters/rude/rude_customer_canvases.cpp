@@ -31,7 +31,7 @@ void RudeWarningCanvas::OpenWarning(const RudeCustomerData& data) {
   if (AreaMgr::Instance()->curAreaType == AreaType::match_game) return;
   PlaySound(SoundEffectName::show_up_rude);
   thumImg->SetSprite(data.thum);
-  nameText->SetText(TextOf(data.key + "_name"));
+  nameText->SetText(Localized(data.key + "_name"));
   ActiveCanvas(true);
   StopAllRoutines();
   StartRoutine(ProcessDuration());

@@ -18,12 +18,12 @@ void ExpertPricePanel::UpdatePanel(const ExpertData& expert) {
   currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(expert.currency)).SetActive(!isGift);
   eventObj->SetActive(isGift);
   if (isGift) {
-    priceText->SetText(TextOf("word_daily_reward"));
+    priceText->SetText(Localized("word_daily_reward"));
     subPanelText->SetText(Format("Day {0}", expert.price));
     bgPanelImg->SetSprite(eventBgSprite);
   } else {
     priceText->SetText(CurrencyLoader::ConvertPrice(expert.price));
-    subPanelText->SetText(TextOf("word_employ"));
+    subPanelText->SetText(Localized("word_employ"));
     bgPanelImg->SetSprite(normalBgPanel);
   }
 }
@@ -66,7 +66,7 @@ void ExpertItemPanel::UpdatePanel() {
   const bool unlocked = expert.unlockConditionData.CheckUnlockCondition();
 
   portrait->SetDarkened(!unlocked);
-  nameText->SetText(TextOf(expert.key + "_name"));
+  nameText->SetText(Localized(expert.key + "_name"));
   lvText->SetText(Format("Lv.{0}", state.lv)).SetActive(unlocked);
   redDotObj->SetActive(unlocked && state.own && state.CheckAbleToLvUp());
   expertLockedPanel->SetActive(!unlocked);

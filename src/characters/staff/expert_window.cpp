@@ -51,7 +51,7 @@ void ExpertPurchaseBtn::SetExpertInfo(ExpertInfo& info) {
   const bool isGift = expert.currency == Currency::daily_reward;
   priceData = {expert.currency, expert.price};
   currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(expert.currency));
-  priceText->SetText(isGift ? TextOf("word_daily_reward")
+  priceText->SetText(isGift ? Localized("word_daily_reward")
                             : CurrencyLoader::ConvertPrice(expert.price));
   btn->SetInteractable(!isGift);
 }
@@ -61,7 +61,7 @@ void ExpertPurchaseBtn::OnClickedBtn() {
   if (expertInfo->userExpertState->own || !priceData.CheckAbleToPurchase(true)) return;
   const ExpertData& expert = *expertInfo->expertData;
   // The item is "goldhire_" for a price in crystals too.
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, TextOf("message_ask_employ"), expert.thum,
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, Localized("message_ask_employ"), expert.thum,
                                   priceData, portraitPlacing,
                                   PayOnSuccess(priceData, "hire", "goldhire_" + expert.key,
                                                [info = expertInfo] { Hire(*info); }));
@@ -87,7 +87,7 @@ void ExpertLvUpBtn::OnClickedBtn() {
 void ExpertSkillfulStatePanel::UpdatePanel(ExpertInfo& info) {
   const UserExpertState& state = *info.userExpertState;
   const bool atMax = state.lv >= GameSetting::expert_max_lv;
-  lvText->SetText(Format("{0} Lv.{1}", TextOf("word_skillful"), state.lv));
+  lvText->SetText(Format("{0} Lv.{1}", Localized("word_skillful"), state.lv));
   ableToLvUpObj->SetActive(state.CheckAbleToLvUp());
   lvUpBtn->SetActive(!atMax);
   if (atMax) return ShowMax();
@@ -109,7 +109,7 @@ void ExpertInfoCanvas::UpdateCanvas() {
   const bool unlocked = expert.unlockConditionData.CheckUnlockCondition();
   const bool own = expertInfo->userExpertState->own;
 
-  nameText->SetText(TextOf(expert.key + "_name"));
+  nameText->SetText(Localized(expert.key + "_name"));
   portrait->SetDarkened(!unlocked);
   effectInfoPanel->UpdatePanel(*expertInfo);
   purchaseBtn->SetActive(unlocked && !own);

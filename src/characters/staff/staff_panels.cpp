@@ -34,7 +34,7 @@ void StaffPortrait::SetDarkened(bool darkened) {
 
 void DutyBtn::ShowDuty(bool onDuty) {
   btnBgImg->SetSprite(onDuty ? setUpSprite : unsetUpSprite);
-  stateText->SetText(TextOf(onDuty ? "word_hiring" : "word_own"));
+  stateText->SetText(Localized(onDuty ? "word_hiring" : "word_own"));
   usingCheckObj->SetActive(onDuty);
 }
 

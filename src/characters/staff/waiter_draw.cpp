@@ -30,7 +30,7 @@ void PayAndDraw(const PriceData& price, const std::string& itemId) {
 void EmployeeRandomPickBtn::UpdateBtn() {
   const bool isFree = IsTutorialing(TutorialType::employee);
   priceData = {Currency::crystal, isFree ? 0 : crystalPrice};
-  valueText->SetText(isFree ? TextOf("word_free") : priceData.value);
+  valueText->SetText(isFree ? Localized("word_free") : priceData.value);
 }
 
 void EmployeeRandomPickBtn::ClickBtn() {
@@ -73,7 +73,7 @@ void PickedEmployeeCanvas::OpenPickedEmployee(const EmployeeData& waiter, bool i
   curEmployeeData = &waiter;
   newIconObj->SetActive(isNew);
   portrait->Show(waiter);
-  nameText->SetText(TextOf(waiter.key + "_name"));
+  nameText->SetText(Localized(waiter.key + "_name"));
   effect->PlayEffect();
 }
 

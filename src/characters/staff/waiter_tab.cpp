@@ -57,7 +57,7 @@ void EmployeeItemPanel::SetEmployeeData(const EmployeeData& waiter) {
     portrait->bgImg->SetSprite(baseBgSprite);
     portrait->badgeImg->SetActive(false);
   }
-  nameText->SetText(TextOf(waiter.key + "_name"));
+  nameText->SetText(Localized(waiter.key + "_name"));
   lvText->SetText(Format("Lv.{0}", state.lv)).SetActive(state.own);
   redDotObj->SetActive(state.own && EmployeeLoader::Instance().CheckToLvUp(waiter, state));
   setUpBtn->SetActive(state.own);

@@ -17,7 +17,7 @@ void WaiterEffectInfoContainer::UpdateContainer(const EmployeeData& waiter,
   if (state.CheckAbleToLvUp()) {
     tip = ExpertInfo::WithNextValue(tip, Format("{0}%", waiter.GeMultiTip(state.lv + 1)));
   }
-  ShowEffectDetails(effectInfoPanels, {{TextOf("word_waiter_tip"), tip}});
+  ShowEffectDetails(effectInfoPanels, {{Localized("word_waiter_tip"), tip}});
 }
 
 void EmployeeLvUpBtn::UpdateBtn(const UserEmployeeState& state) {
@@ -58,7 +58,7 @@ void WaiterInfoCanvas::UpdateCanvas() {
   if (!IsActive()) return;
   const UserEmployeeState& state =
       UserEmployeeLoader::Instance().GetUserEmployeeState(employeeData->key);
-  nameText->SetText(TextOf(employeeData->key + "_name"));
+  nameText->SetText(Localized(employeeData->key + "_name"));
   portrait->SetDarkened(!state.own);
   infoContainer->UpdateContainer(*employeeData, state);
   updateStatePanel->UpdatePanel(state);

@@ -17,8 +17,6 @@ namespace {
 constexpr float kToastShownSec = 2.5f;
 constexpr Rect kUnmoved{0, 0, 1, 1};
 
-std::string Localized(const std::string& key) { return TextLoader::Instance().GetText(key); }
-
 std::string Dotted(const std::string& date, size_t partCount) {
   auto parts = Split(date, '/');
   parts.resize(std::min(parts.size(), partCount));

@@ -19,6 +19,6 @@ void PopupMgr::ClosePopup(PopupType type) {
 
 void ShowToast(const std::string& textKey) {
   if (PopupMgr* popups = PopupMgr::Instance()) {
-    popups->OpenPopup(PopupType::toast, TextOf(textKey));
+    popups->OpenPopup(PopupType::toast, Localized(textKey));
   }
 }

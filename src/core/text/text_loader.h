@@ -50,4 +50,4 @@ class TextLoader : public Singleton<TextLoader> {
 };
 
 /// The key's text in the current language.
-inline std::string TextOf(const std::string& key) { return TextLoader::Instance().GetText(key); }
+inline std::string Localized(const std::string& key) { return TextLoader::Instance().GetText(key); }

@@ -9,5 +9,5 @@ void TextTranslate::Awake() {
 }
 
 void TextTranslate::Translate() {
-  if (auto* text = GetNode().Get<Label>()) text->SetText(TextOf(key));
+  if (auto* text = GetNode().Get<Label>()) text->SetText(Localized(key));
 }

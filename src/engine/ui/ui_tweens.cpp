@@ -1,7 +1,7 @@
 #include "engine/ui/ui_tweens.h"
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 class ScrollView;
 

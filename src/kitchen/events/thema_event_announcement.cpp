@@ -50,7 +50,7 @@ void ThemaEventPBCanvas::OpenCanvas(Text name, ResultCallback) {
   ActiveCanvas(true);
 
   bgImg->SetSprite(event->pbSprite);
-  eventNameText->SetText(TextOf(name));
+  eventNameText->SetText(Localized(name));
   periodText->SetText(PeriodOf(*event));
   for (Label* label : needOutlineText) {
     TextStyle style = label->Style();

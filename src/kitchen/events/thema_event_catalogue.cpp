@@ -51,9 +51,9 @@ bool ThemaEventSlotData::CheckAbleToGetReward() const {
 }
 
 std::string ThemaEventSlotData::GetValueName() const {
-  if (productType != EventProductType::interior) return TextOf(value + "_name");
+  if (productType != EventProductType::interior) return Localized(value + "_name");
   const auto piece = InteriorOfType::Parse(value);
-  return piece ? TextOf(NameOf(piece->interiorType)) : "";
+  return piece ? Localized(NameOf(piece->interiorType)) : "";
 }
 
 void ThemaEventSetting::LoadData() {

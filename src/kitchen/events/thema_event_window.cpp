@@ -69,7 +69,7 @@ void ThemaEventCanvas::SetEventData(const ThemaEventData& event) {
   puzzleBtn->SetThemaEventData(event);
   bgImg->SetSprite(event.canvasBgSprite);
   contentsBgImg->color = event.contentsBgColor;
-  eventText->SetText(TextOf(NameOf(event.type)));
+  eventText->SetText(Localized(NameOf(event.type)));
 
   auto slots = ThemaEventLoader::Instance().GetThemaEventSlotDatas(event.type);
   std::ranges::stable_partition(slots, [](const ThemaEventSlotData* slot) {

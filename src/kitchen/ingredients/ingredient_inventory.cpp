@@ -28,9 +28,9 @@ void IngredientInventoryPanel::UpdatePanel() {
 void IngredientCategoryPanel::InitPanel() {
   inventoryPanels = GetNode().FindAllInChildren<IngredientInventoryPanel>(Search::includeHidden);
   if (ingredientCategory == IngredientCategory::fruit) {
-    categoryText->SetText(TextOf("word_fruit_ingredients"));
+    categoryText->SetText(Localized("word_fruit_ingredients"));
   } else if (ingredientCategory == IngredientCategory::bakery) {
-    categoryText->SetText(TextOf("word_bakery_ingredients"));
+    categoryText->SetText(Localized("word_bakery_ingredients"));
   }
 }
 

@@ -22,10 +22,10 @@ Sprite AcquisitionData::GetIcon() const {
 std::string AcquisitionData::GetText() const {
   switch (type) {
     case AcquisitionType::normal: break;
-    case AcquisitionType::reward_event: return TextOf("word_daily_reward");
-    case AcquisitionType::set_package: return TextOf(value + "_name");
-    case AcquisitionType::thema_event: return TextOf(value + "_event");
-    case AcquisitionType::popup_store: return TextOf(value + "_title");
+    case AcquisitionType::reward_event: return Localized("word_daily_reward");
+    case AcquisitionType::set_package: return Localized(value + "_name");
+    case AcquisitionType::thema_event: return Localized(value + "_event");
+    case AcquisitionType::popup_store: return Localized(value + "_title");
   }
   return "";
 }

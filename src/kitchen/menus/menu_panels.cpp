@@ -83,12 +83,12 @@ void MenuEffectInfoContainer::SetMenuData(const MenuData& menu, const UserMenuSt
 
 std::vector<MenuEffectInfo> MenuEffectInfoContainer::Describe(const MenuData& menu,
                                                               const UserMenuState&) const {
-  return {{TextOf("word_follow"), Format("<sprite=0>+{0}", menu.follow)}};
+  return {{Localized("word_follow"), Format("<sprite=0>+{0}", menu.follow)}};
 }
 
 std::vector<MenuEffectInfo> MenuSimpleInfoContainer::Describe(const MenuData& menu,
                                                               const UserMenuState& state) const {
   std::vector<MenuEffectInfo> facts = MenuEffectInfoContainer::Describe(menu, state);
-  facts.push_back({TextOf("word_price"), std::to_string(menu.GetValue(state.lv))});
+  facts.push_back({Localized("word_price"), std::to_string(menu.GetValue(state.lv))});
   return facts;
 }

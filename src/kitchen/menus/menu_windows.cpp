@@ -54,7 +54,7 @@ void MenuCanvas::ShowMenu(const MenuData& menu, UserMenuState& state, Action onC
   menuData = &menu;
   userMenuState = &state;
   nameText->SetText(DisplayName(menu.key));
-  infoText->SetText(TextOf(menu.key + "_info"));
+  infoText->SetText(Localized(menu.key + "_info"));
   menuImg->SetSprite(menu.thum);
   effectInfoContainer->SetMenuData(menu, state);
 }

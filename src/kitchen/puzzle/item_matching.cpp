@@ -76,8 +76,8 @@ void OfferDoublePick() {
     if (answer != CallbackResult::success) return;
     AdsHelper::ShowRewardedVideoAds(AdsHelper::EPlacement::puzzle_item_double_pick, grant);
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::yesOrNo, TextOf("ad_double_pick_title"),
-                                  TextOf("ad_double_pick_info"), answered);
+  PopupMgr::Instance()->OpenPopup(PopupType::yesOrNo, Localized("ad_double_pick_title"),
+                                  Localized("ad_double_pick_info"), answered);
 }
 
 void OfferTurns(MatchGameType puzzle) {
@@ -92,8 +92,8 @@ void OfferTurns(MatchGameType puzzle) {
     AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::puzzle_item_add_turn, grant);
   };
   const auto* info = MatchGameLoader::Instance().GetMatchGameItemInfo(ItemType::ad_add_turn);
-  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, TextOf("ad_add_turn_title"),
-                                  TextOf("ad_add_turn_info"), info ? info->sprite : Sprite(),
+  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, Localized("ad_add_turn_title"),
+                                  Localized("ad_add_turn_info"), info ? info->sprite : Sprite(),
                                   answered);
 }
 

@@ -101,8 +101,8 @@ void MatchGameDoubleIngredientCanvas::OpenCanvas() {
 
   const bool mayDouble = !Visit().HasTurns() && Visit().IsLongVisit();
   adBtn->SetActive(mayDouble);
-  infoText->SetText(
-      TextOf(mayDouble ? "message_match_game_double_ingredient" : "message_ask_enough_ingredient"));
+  infoText->SetText(Localized(mayDouble ? "message_match_game_double_ingredient"
+                                        : "message_ask_enough_ingredient"));
 }
 
 void MatchGameDoubleIngredientCanvas::OnClickedClose() {

@@ -79,7 +79,7 @@ void RecipeIngredientInfoCanvas::OpenRecipeIngredientInfo(const RecipeData& reci
   recipePurchaseBtn->SetRecipeData(recipe, state);
   thumImg->SetSprite(menu->thum);
   nameText->SetText(DisplayName(menu->key));
-  infoText->SetText(TextOf(menu->key + "_info"));
+  infoText->SetText(Localized(menu->key + "_info"));
   followText->SetText(Format("+{0}", menu->follow));
   UpdatePanel();
 }

@@ -52,7 +52,7 @@ void DailyRewardDetailInfoPanel::SetDailyRewardData(const DailyRewardData& row) 
   const auto* info = DailyRewardLoader::Instance().GetDailyRewardDetailInfo(row.detailInfoKey);
   for (size_t i = 0; i < detailInfoTexts.size(); ++i) {
     const bool hasLine = info && i < info->detailInfoStrs.size();
-    ShowOrHide(*detailInfoTexts[i], hasLine ? TextOf(info->detailInfoStrs[i]) : "");
+    ShowOrHide(*detailInfoTexts[i], hasLine ? Localized(info->detailInfoStrs[i]) : "");
   }
 }
 

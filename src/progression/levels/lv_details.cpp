@@ -93,7 +93,7 @@ std::string UserGardenDetailContainer::Figure() const {
     case max_tip_capacity_garden:
       return CurrencyLoader::ConvertPrice(benefits.maxTipCapacityForGargen);
     case auto_visit_per_min_garden:
-      return Format(TextOf("per_min_count_customer"),
+      return Format(Localized("per_min_count_customer"),
                     fmt::format("{:g}", benefits.auto_visit_per_min_garden));
     case cm_make_spd: return fmt::format("{}%", RoundToInt((benefits.multiCmMakeSpd - 1) * 100));
     default: return "";

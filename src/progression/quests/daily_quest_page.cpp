@@ -40,8 +40,8 @@ void QuestDailyQuestPanel::Claim() {
 }
 
 void QuestDailiyAllClearPanel::UpdatePanel() {
-  titleText->SetText(TextOf("all_clear_daily_quest"));
-  subText->SetText(TextOf("all_clear_daily_ques_sub"));
+  titleText->SetText(Localized("all_clear_daily_quest"));
+  subText->SetText(Localized("all_clear_daily_ques_sub"));
 
   const UserDailyQuestLoader& today = UserDailyQuestLoader::Instance();
   int total = 0;
@@ -64,9 +64,9 @@ void QuestDailiyAllClearPanel::Claim() {
     if (result != CallbackResult::success) return pay(false);
     AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::daily_reward_double, pay);
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, Sprite(), Sprite(),
-                                  TextOf("word_add_reward"), TextOf("message_daily_all_clear"),
-                                  Crystals(kAllClearCrystals), answer);
+  PopupMgr::Instance()->OpenPopup(
+      PopupType::suggest_ad, Sprite(), Sprite(), Localized("word_add_reward"),
+      Localized("message_daily_all_clear"), Crystals(kAllClearCrystals), answer);
   QuestMgr::Instance()->questCanvas->UpdateCanvas();
 }
 

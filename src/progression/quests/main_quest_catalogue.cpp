@@ -33,7 +33,7 @@ bool HasGuide(QuestMissionType type) {
 /// The name of the slot that a `purchase_interior` quest asks to furnish.
 std::string PlaceName(const MainQuestData& quest) {
   const auto piece = InteriorAtPlace::Parse(quest.missionValue);
-  return piece ? TextOf(NameOf(piece->placeType)) : "";
+  return piece ? Localized(NameOf(piece->placeType)) : "";
 }
 
 void ReadQuest(const TableRow& row, MainQuestData& quest) {
@@ -84,7 +84,7 @@ int MainQuestData::GetClearTargetPrice() const {
 }
 
 std::string MainQuestValueState::GetShortCutInfo(const MainQuestData& mQData) {
-  const std::string text = TextOf(NameOf(mQData.missionType) + "_shortcut");
+  const std::string text = Localized(NameOf(mQData.missionType) + "_shortcut");
   return mQData.missionType == purchase_interior ? Format(text, PlaceName(mQData)) : text;
 }
 
@@ -133,7 +133,7 @@ MainQuestValueState MainQuestLoader::GetMainQuestValueState(
     case complete_menu:
       shown.panelType = MainQuestValuePanelType::only_img;
       shown.sprite = ThumOf(MenuLoader::Instance().GetMenuData(key));
-      subject = TextOf(key + "_name");
+      subject = Localized(key + "_name");
       break;
     case purchase_expert:
       shown.panelType = MainQuestValuePanelType::only_img;

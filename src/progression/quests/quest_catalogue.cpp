@@ -25,12 +25,12 @@ void QuestLoader::AddMission(QuestMissionType type) {
 }
 
 std::string QuestLoader::GetQuestMissionTitle(QuestMissionType type) const {
-  return TextOf(NameOf(type));
+  return Localized(NameOf(type));
 }
 
 std::string QuestLoader::GetQuestMissionSubTitle(QuestMissionType type,
                                                  const std::string& value) const {
-  return Format(TextOf(NameOf(type) + "_sub"), value);
+  return Format(Localized(NameOf(type) + "_sub"), value);
 }
 
 const QuestMissionTypeInfo* QuestLoader::GetQuestMissionTypeInfo(QuestMissionType type) const {

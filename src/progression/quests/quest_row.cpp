@@ -15,7 +15,7 @@ void QuestClearBtn::UpdateBtn(RewardData reward, bool claimable) {
   rewardImg->SetSprite(rewardData.GetThumSprite());
   rewardText->SetText(CurrencyLoader::ConvertPrice(rewardData.GetAmount()));
   clearBgImg->SetSprite(claimable ? clearBgSprite : progressBgSprite);
-  stateText->SetText(TextOf(claimable ? "word_receive" : "word_in_progress"));
+  stateText->SetText(Localized(claimable ? "word_receive" : "word_in_progress"));
 }
 
 void QuestClearBtn::Pay(const std::string& placement, const std::string& itemId) const {

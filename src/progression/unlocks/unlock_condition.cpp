@@ -80,7 +80,7 @@ std::string UnlockConditionData::GetUnlockConditionInfo() const {
   if (conditionType != UnlockConditionType::follow && conditionType != UnlockConditionType::lv) {
     return conditionValue;
   }
-  return Format(TextOf("unlocked_condition"), conditionValue);
+  return Format(Localized("unlocked_condition"), conditionValue);
 }
 
 UnlockConditionData ReadConditionColumns(const TableRow& row, const char* type, const char* value) {

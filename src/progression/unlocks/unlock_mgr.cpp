@@ -64,7 +64,7 @@ void UnlockCanvas::ClickedClose() {
 
 template <class Row>
 void UnlockMgr::Request(UnlockType type, const Row* row, Action endAction) {
-  if (row) Request({type, row->thum, TextOf(fmt::format("{}_name", row->key)), endAction});
+  if (row) Request({type, row->thum, Localized(fmt::format("{}_name", row->key)), endAction});
 }
 
 void UnlockMgr::OpenUnlock(const MenuData* menu, Action endAction) {
@@ -74,7 +74,7 @@ void UnlockMgr::OpenUnlock(const MenuData* menu, Action endAction) {
 void UnlockMgr::OpenUnlock(const RecipeData* recipe, Action endAction) {
   if (!recipe) return;
   const Sprite picture = RewardData{RewardType::recipe, recipe->key}.GetThumSprite();
-  Request({UnlockType::recipe, picture, TextOf(recipe->key + "_name"), endAction});
+  Request({UnlockType::recipe, picture, Localized(recipe->key + "_name"), endAction});
 }
 
 void UnlockMgr::OpenUnlock(const CustomerData* customer, Action endAction) {
@@ -98,13 +98,13 @@ void UnlockMgr::OpenUnlock(const SetPackageData* set, Action endAction) {
 }
 
 void UnlockMgr::OpenUnlock(InteriorPlaceType chairPlace, Action endAction) {
-  const std::string text = Format(TextOf("message_chair_unlock"), TextOf(NameOf(chairPlace)));
+  const std::string text = Format(Localized("message_chair_unlock"), Localized(NameOf(chairPlace)));
   Request({UnlockType::chair, {}, text, endAction});
 }
 
 void UnlockMgr::OpenUnlock(FacilityType facility, Action endAction) {
   if (const FacilityInfo* info = FacilityLoader::Instance().GetFacilityInfo(facility)) {
-    Request({UnlockType::facility, info->thum, TextOf(NameOf(facility)), endAction});
+    Request({UnlockType::facility, info->thum, Localized(NameOf(facility)), endAction});
   }
 }
 

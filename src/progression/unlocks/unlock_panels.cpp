@@ -47,7 +47,7 @@ void LockButtonPanel::SetUnlockConditionData(UnlockConditions conditions) {
     if (const RecipeData* recipe = RecipeLoader::Instance().GetRecipeData(value)) {
       lockImg->SetSprite(recipe->thum);
     }
-    lockValueText->SetText(Format(TextOf("unlocked_condition_follow"), ""));
+    lockValueText->SetText(Format(Localized("unlocked_condition_follow"), ""));
   }
 }
 
@@ -83,6 +83,6 @@ void UnlockDisplayPanel::SetUnlockData(const UnlockConditionData& condition) {
 }
 
 void UnlockDisplayGardenOpenPanel::SetUnlockData(const UnlockConditionData& condition) {
-  const std::string pattern = TextOf("garden_unlock_condition");
+  const std::string pattern = Localized("garden_unlock_condition");
   valueText->SetText(Format(pattern, condition.conditionValue));
 }

@@ -92,7 +92,7 @@ void CheckAgeCanvas::RefuseAge() {
   const ResultCallback onClosed = [](CallbackResult) {
     EventLog("retureUnder13CheckAge", {RetentionIdx()});
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::notice, TextOf("message_rejected_play"), onClosed);
+  PopupMgr::Instance()->OpenPopup(PopupType::notice, Localized("message_rejected_play"), onClosed);
 }
 
 void CheckAgeCanvas::ShowTermConditionAgreePopup() {
@@ -100,8 +100,8 @@ void CheckAgeCanvas::ShowTermConditionAgreePopup() {
     if (result == CallbackResult::success) return OnTermsAccepted();
     OnTermsRefused();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::agree, TextOf("word_terms_conditions"),
-                                  TextOf("message_term_condition"), onAnswered);
+  PopupMgr::Instance()->OpenPopup(PopupType::agree, Localized("word_terms_conditions"),
+                                  Localized("message_term_condition"), onAnswered);
 }
 
 void CheckAgeCanvas::OnTermsRefused() {

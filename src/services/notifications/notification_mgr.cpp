@@ -79,8 +79,8 @@ void AndroidNotificationMgr::AddNotification(NotificationType type, float addSec
   info.receive_time = time.DateTimeToString(fireTime);
 
   const platform::Notification notification{
-      .title = TextOf(fmt::format("noti_{}_title", type)),
-      .text = TextOf(fmt::format("noti_{}_text", type)),
+      .title = Localized(fmt::format("noti_{}_title", type)),
+      .text = Localized(fmt::format("noti_{}_text", type)),
       .smallIcon = "icon_0",
       .fireTime = fireTime,
       .intentData = NotificationMgr::GetIntentJsonData(info),

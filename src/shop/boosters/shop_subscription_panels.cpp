@@ -10,7 +10,7 @@
 #include "shop/products/shop_countdown.h"
 
 void ShopSubscriptionPanel::OnClickedSubInfoBtn() {
-  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, TextOf(key), TextOf(key + "_info"),
+  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, Localized(key), Localized(key + "_info"),
                                   productData->thum, nullptr);
 }
 
@@ -32,8 +32,8 @@ void ShopSubscriptionAdCoolTimePanel::Purchase() {
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) WatchAd();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, TextOf("word_watch_reward"),
-                                  TextOf("message_watch_reward"), productData->thum,
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, Localized("word_watch_reward"),
+                                  Localized("message_watch_reward"), productData->thum,
                                   PriceData(Currency::ad_cool_time, productData->price), onAnswer);
 }
 

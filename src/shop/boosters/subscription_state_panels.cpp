@@ -115,7 +115,8 @@ void SubscriptionCountLimitStatePanel::ShowOffer() {
   isFreePlay = offer == Offer::free;
   thumImg->color = inactiveColor;
   adIconObj->SetActive(!isFreePlay);
-  timeText->SetText(isFreePlay ? TextOf("word_free") : fmt::format("{}/{}", adsLeft, limitCount));
+  timeText->SetText(isFreePlay ? Localized("word_free")
+                               : fmt::format("{}/{}", adsLeft, limitCount));
 }
 
 void SubscriptionCountLimitStatePanel::OnClickedBtn() {
@@ -125,8 +126,8 @@ void SubscriptionCountLimitStatePanel::OnClickedBtn() {
     if (result == CallbackResult::success) Accept();
   };
   BasePopupCanvas* popup = PopupMgr::Instance()->OpenPopup(
-      PopupType::AdYesOrNo, TextOf(NameOf(subscriptionCategory)),
-      TextOf(isFreePlay ? "message_get_free_booster" : "message_get_ad_booster"),
+      PopupType::AdYesOrNo, Localized(NameOf(subscriptionCategory)),
+      Localized(isFreePlay ? "message_get_free_booster" : "message_get_ad_booster"),
       ThumOf(subscriptionInfo), onAnswer);
   auto* question = dynamic_cast<AdYesOrNoPopupCanvas*>(popup);
   if (question && isFreePlay) question->ShowAsFree();

@@ -31,7 +31,7 @@ Tween InteriorBenefitInfoPanel::ScaleTo(float scale, float seconds) {
 std::vector<InteriorBenefitInfo> InteriorBenefitPanel::GetInteriorBenefitInfos() const {
   const InteriorProductData& offer = *interiorProductData;
   std::vector<InteriorBenefitInfo> infos{
-      {TextOf("word_follow"), Format("<sprite=0>+{0}", offer.follow)}};
+      {Localized("word_follow"), Format("<sprite=0>+{0}", offer.follow)}};
   if (const InteriorData* interior =
           InteriorLoader::Instance().GetInteriorData(offer.facilityType, offer.interiorKey)) {
     for (const BenefitData& benefit : interior->benefitDatas) {

@@ -45,7 +45,7 @@ const InteriorProductData* FindOffer(const InteriorSetting& setting, InteriorPla
 
 }  // namespace
 
-std::string InteriorProductData::GetName() const { return TextOf(interiorKey + "_name"); }
+std::string InteriorProductData::GetName() const { return Localized(interiorKey + "_name"); }
 
 bool ChairUnlockInfo::TryUnlock() const {
   SaveLoader& save = SaveLoader::Instance();

@@ -18,7 +18,7 @@
 void InteriorPlaceSelectPanel::SetInteriorProductData(const InteriorProductData& offer) {
   interiorPlaceData =
       FacilityLoader::Instance().GetInteriorPlaceData(offer.facilityType, offer.placeType);
-  placeNameText->SetText(TextOf(NameOf(offer.placeType)));
+  placeNameText->SetText(Localized(NameOf(offer.placeType)));
 }
 
 void InteriorPlaceSelectPanel::UpdatePanel() {
@@ -82,7 +82,7 @@ void InteriorSimpleInfoCanavs::OpenInteriorSimple(const InteriorProductData& off
 }
 
 void InteriorSimpleInfoCanavs::SetInteriorProductData(const InteriorProductData& offer) {
-  interiorTypeText->SetText(TextOf(NameOf(offer.interiorType)));
+  interiorTypeText->SetText(Localized(NameOf(offer.interiorType)));
   nameText->SetText(offer.GetName());
   thumImg->SetSprite(offer.thum);
   benefitPanel->SetInteriorProductData(offer);

@@ -37,12 +37,12 @@ bool InteriorOtherListPanel::Serves(const InteriorProductData& offer) const {
 }
 
 void InteriorUnlockChairPanel::UpdatePanel() {
-  const std::string placeName = TextOf(NameOf(placeType));
+  const std::string placeName = Localized(NameOf(placeType));
   const bool unlocked = HasSecondChair(placeType);
   unlockedPanelObj->SetActive(unlocked);
-  unlockText->SetText(Format(TextOf("message_chair_unlock_info"), placeName));
+  unlockText->SetText(Format(Localized("message_chair_unlock_info"), placeName));
   lockedPanelObj->SetActive(!unlocked);
-  lockedText->SetText(Format(TextOf("message_chair_locked"), placeName));
+  lockedText->SetText(Format(Localized("message_chair_locked"), placeName));
 }
 
 bool InteriorTableListPanel::Serves(const InteriorProductData& offer) const {

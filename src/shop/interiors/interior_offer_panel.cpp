@@ -37,7 +37,7 @@ void Deliver(const InteriorProductData& offer, UserInteriorState& state) {
   if (!IsTutorialing()) {
     const ResultCallback pulse = [](CallbackResult) { DetailScreen().benefitPanel->PlayEffect(); };
     PopupMgr::Instance()->OpenPopup(PopupType::complete_purchase, offer.thum,
-                                    TextOf("word_cong_interior"), pulse);
+                                    Localized("word_cong_interior"), pulse);
   }
   FlyFollowFromCenter(offer.follow);
   FacilityMgr::Instance()->UpdateGame();
@@ -74,7 +74,7 @@ void InteriorListPurchaseBtn::OnClickedBtn() {
   if (!priceData.CheckAbleToPurchase(true)) return;
 
   const std::string question =
-      Format(TextOf("message_ask_purchase_interior"), TextOf(NameOf(offer.interiorType)));
+      Format(Localized("message_ask_purchase_interior"), Localized(NameOf(offer.interiorType)));
   // By the time of the answer the button may show another offer, and the piece may be owned.
   UserInteriorState& state = *userInteriorState;
   const ResultCallback pay = PayOnSuccess(priceData, "ingame", offer.interiorKey,
@@ -96,7 +96,7 @@ void InteriorListSetUpBtn::UpdataBtn() {
   SetActive(userInteriorState->own);
   const bool standing = userInteriorState->setup;
   checkObj->SetActive(standing);
-  stateText->SetText(TextOf(standing ? "word_setted" : "word_own"));
+  stateText->SetText(Localized(standing ? "word_setted" : "word_own"));
   bgImg->SetSprite(standing ? activeSetUpBgSprite : inactiveSetUpBgSprite);
 }
 

@@ -27,12 +27,12 @@ constexpr int kCrystalIcons = 15;
 
 std::string DurationText(int seconds) {
   const auto* duration = SubscriptionLoader::Instance().GetSubscriptionProductInfo(seconds);
-  return duration ? TextOf(NameOf(duration->subDurationType)) : "";
+  return duration ? Localized(NameOf(duration->subDurationType)) : "";
 }
 
 /// The line under a sale's title, which tells a time.
 std::string TimeLine(const std::string& productKey, int seconds) {
-  return Format(TextOf(productKey + "_sub"), TimeMgr::Instance().SecToString(seconds));
+  return Format(Localized(productKey + "_sub"), TimeMgr::Instance().SecToString(seconds));
 }
 
 }  // namespace

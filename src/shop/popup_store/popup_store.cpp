@@ -14,8 +14,8 @@ void PopupStoreCanvas::SetData(PopupStoreType type) {
   const PopupStoreData* store = PopupStoreLoader::Instance().GetPopupStoreData(type);
   if (!store) return;
   periodDisplayPanel->SetData(store->startDate, store->endDate, store->annually);
-  titleText->SetText(TextOf(NameOf(type) + "_title"));
-  subText->SetText(TextOf(NameOf(type) + "_sub"));
+  titleText->SetText(Localized(NameOf(type) + "_title"));
+  subText->SetText(Localized(NameOf(type) + "_sub"));
   const auto products = PopupStoreLoader::Instance().GetPopupStoreProductDatas(type);
   for (size_t i = 0; i < productPanels.size(); ++i) {
     productPanels[i]->SetData(i < products.size() ? products[i] : nullptr);

@@ -21,7 +21,7 @@ const InteriorProductData* PopupStoreProductData::GetOffer() const {
 }
 
 std::string PopupStoreProductData::GetName() const {
-  if (GetMenu()) return TextOf(info + "_name");
+  if (GetMenu()) return Localized(info + "_name");
   const InteriorProductData* offer = GetOffer();
   return offer ? offer->GetName() : "";
 }
@@ -33,8 +33,8 @@ Sprite PopupStoreProductData::GetProductThum() const {
 
 std::string PopupStoreProductData::GetPurchasedText() const {
   switch (category) {
-    case ProductCategory::menu: return TextOf("word_cong_new_menu");
-    case ProductCategory::interior: return TextOf("word_cong_interior");
+    case ProductCategory::menu: return Localized("word_cong_new_menu");
+    case ProductCategory::interior: return Localized("word_cong_interior");
     default: return "";
   }
 }

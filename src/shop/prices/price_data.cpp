@@ -95,8 +95,8 @@ bool PriceData::Spend(const std::string& placement, const std::string& itemId) c
 std::string PriceData::GetValue() const {
   switch (currency) {
     case Currency::gold: return CurrencyLoader::ConvertPrice(GetAmount());
-    case Currency::ad: return TextOf("word_watch_ad");
-    case Currency::set_package: return TextOf("word_package");
+    case Currency::ad: return Localized("word_watch_ad");
+    case Currency::set_package: return Localized("word_package");
     default: return value;
   }
 }

@@ -46,7 +46,7 @@ void ShopBasePanel::InitPanel() {
 }
 
 void ShopBasePanel::ShowTexts() {
-  titleText->SetText(TextOf(key));
+  titleText->SetText(Localized(key));
   if (shopPricePanel) shopPricePanel->SetProductData(*productData);
 }
 

@@ -15,7 +15,7 @@ void ShopCountdown::StartTime(int seconds) {
 Routine ShopCountdown::Count(int seconds) {
   for (;; --seconds) {
     const std::string time = TimeMgr::Instance().SecToString(seconds);
-    timeText->SetText(saysLeft ? Format(TextOf("word_left"), time) : time);
+    timeText->SetText(saysLeft ? Format(Localized("word_left"), time) : time);
     if (seconds < 0) break;
     co_await Seconds(1);
   }

@@ -54,9 +54,9 @@ void ShopIngredientPackagePanel::ShowContents() {
 void ShopIngredientPackagePanel::Refresh() {
   const int left = PurchasesLeft();
   shopPurchaseBtn->ActiveBtn(left > 0);
-  titleText->SetText(fmt::format("{} {}<size=40>({}/{})", TextOf(key), left > 0 ? "" : kUsedUpTag,
-                                 left, limitPurchaseCount));
-  messageText->SetText(Format(TextOf(key + "_sub"), limitPurchaseCount));
+  titleText->SetText(fmt::format("{} {}<size=40>({}/{})", Localized(key),
+                                 left > 0 ? "" : kUsedUpTag, left, limitPurchaseCount));
+  messageText->SetText(Format(Localized(key + "_sub"), limitPurchaseCount));
 }
 
 void ShopIngredientPackagePanel::Purchase() {

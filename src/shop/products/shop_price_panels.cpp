@@ -25,7 +25,7 @@ void ShopPricePanel::SetProductData(const ProductData& product) {
   ShowProduct();
 }
 
-void ShopPricePanel::ShowWord(const char* textKey) { valueText->SetText(TextOf(textKey)); }
+void ShopPricePanel::ShowWord(const char* textKey) { valueText->SetText(Localized(textKey)); }
 
 void ShopPricePanel::ShowCurrencyIcon() {
   currencyImg->SetSprite(CurrencyLoader::Instance().GetIcon(productData->currency));
@@ -75,7 +75,7 @@ void ShopCurrencyPricePanel::UpdatePanel() {
   if (productData->currency == Currency::ad_cool_time) {
     const int left = CoolTimeLeft();
     if (left == 0) return ShowWord("word_watch_ad");
-    valueText->SetText(Format(TextOf("word_wait_sec"), left));
+    valueText->SetText(Format(Localized("word_wait_sec"), left));
   } else if (productData->currency == Currency::ad) {
     currencyImg->SetActive(PriceAmount() > 1);
     PriceAmount() > 1 ? ShowProgress(WatchedFor(*productData)) : ShowWord("word_watch_ad");

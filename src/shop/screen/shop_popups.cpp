@@ -14,7 +14,7 @@ void ShopBasePopupPanel::SetProductData(const ShopQuestion& question, Callback<b
   answer_ = std::move(answer);
   const ProductData& product = question.product;
   thumImg->SetSprite(question.thum ? question.thum : product.thum);
-  titleText->SetText(question.title.empty() ? TextOf(product.productKey) : question.title);
+  titleText->SetText(question.title.empty() ? Localized(product.productKey) : question.title);
   if (pricePanel) pricePanel->SetPriceData({product.currency, product.price});
 }
 

@@ -46,7 +46,7 @@ void ShopSetElementPanel::PurchaseElement() {
   const PriceData& price = purchaseBtn->priceData;
   if (!interiorProductData || !price.CheckAbleToPurchase(true)) return;
   const std::string question =
-      Format(TextOf("message_ask_purchase_interior"), setElementData->GetElementName());
+      Format(Localized("message_ask_purchase_interior"), setElementData->GetElementName());
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) Buy();
   };

@@ -30,7 +30,7 @@ void ReadLook(const TableRow& look, SetPackageData& set) {
 std::string SetElementData::GetElementName() const {
   const auto piece = InteriorOfType::Parse(info);
   if (category != SetElementCategory::interior || !piece) return "";
-  return TextOf(NameOf(piece->interiorType));
+  return Localized(NameOf(piece->interiorType));
 }
 
 void SetPackageSetting::LoadData() {

@@ -38,7 +38,7 @@ void ShopSetPackageCanvas::SetSetPackageData(const SetPackageData& set) {
   bgImg->SetSprite(set.shopBgThum);
   for (Image* ground : infoBgImg) ground->color = set.infoBgColor;
   for (Label* label : themeOutlineTexts) ApplyOutlineTheme(*label, set);
-  titleText->SetText(TextOf(NameOf(set.key) + "_name"));
+  titleText->SetText(Localized(NameOf(set.key) + "_name"));
   ownCountText->SetText(OwnCountText(set));
   benefitPanel->SetSetPackageData(set);
   rewardPanel->SetSetPackageData(set);

@@ -37,7 +37,7 @@ void ShopPBPackagePopupCanvas::OpenCanvas(Text setName, ResultCallback) {
   ActiveCanvas(true);
 
   bgImg->SetSprite(set->shopPBSprite);
-  setNameText->SetText(TextOf(setName + "_name"));
+  setNameText->SetText(Localized(setName + "_name"));
   for (Label* label : needOutlineText) ApplyOutlineTheme(*label, *set);
   for (size_t i = 0; i < elementImgs.size(); ++i) {
     elementImgs[i]->SetActive(i < set->setElementDatas.size());

@@ -30,7 +30,7 @@ void ShopSetPackagePurchaseBtn::SetSetPackageData(const SetPackageData& set) {
   if (!productData) return;
   priceBtn->SetPriceData({productData->currency, productData->price}, [this] { OnClickedBtn(); });
   if (productData->currency == Currency::in_app) {
-    priceBtn->valueText->SetText(TextOf("word_free"));
+    priceBtn->valueText->SetText(Localized("word_free"));
   }
 }
 
@@ -46,7 +46,7 @@ void ShopSetPackagePurchaseBtn::OnClickedBtn() {
   const PriceData& price = priceBtn->priceData;
   if (price.currency == Currency::in_app) return GrantSet(product);
   if (!price.CheckAbleToPurchase(true)) return;
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, TextOf(product.productKey), product.thum,
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, Localized(product.productKey), product.thum,
                                   price,
                                   PayOnSuccess(price, ShopBasePanel::kPlacement, product.productKey,
                                                [&product] { GrantSet(product); }));

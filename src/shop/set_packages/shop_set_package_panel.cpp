@@ -12,7 +12,7 @@ void ShopSetPackagePanel::Refresh() {
   const SetPackageData* set = SetPackageLoader::Instance().GetSetPackageData(setPackageKey);
   ActivePanel(set && productData->unlockConditionData.CheckUnlockCondition());
   if (!IsActive()) return;
-  ownCountText->SetText(TextOf("word_own") + OwnCountText(*set));
+  ownCountText->SetText(Localized("word_own") + OwnCountText(*set));
   FillPanels(benefitPanels, set->benefitDatas, &ShopBenefitPanel::SetBenefitData);
   FillPanels(rewardPanels, set->rewardDatas, &ShopRewardPanel::SetRewardData);
 }

@@ -23,12 +23,12 @@ std::string BenefitData::GetValueToString() const {
     case BenefitType::max_tip_capacity_garden:
     case BenefitType::add_take_place: return CurrencyLoader::ConvertPrice(TruncateToInt(value));
     case BenefitType::auto_visit_per_min_garden:
-      return Format(TextOf("per_min_count_customer"), value);
+      return Format(Localized("per_min_count_customer"), value);
     default: return fmt::format("{}%", value);
   }
 }
 
-std::string BenefitData::GetBenefitTitle() const { return TextOf(NameOf(benefitType)); }
+std::string BenefitData::GetBenefitTitle() const { return Localized(NameOf(benefitType)); }
 
 std::vector<BenefitData> ReadBenefitColumns(const TableRow& row) {
   std::vector<BenefitData> benefits;

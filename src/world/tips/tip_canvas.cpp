@@ -37,7 +37,7 @@ void GoldPerMinBuffDisplayPanel::UpdatePanel() {
   const int bonus = RoundToInt(info->GetMultiValue(info->userExpertState->lv));
   expertImg->SetSprite(expert->thum);
   buffStateText->SetText(
-      Format(TextOf("message_gold_buff_bonus_tip"), std::to_string(bonus) + "%"));
+      Format(Localized("message_gold_buff_bonus_tip"), std::to_string(bonus) + "%"));
   if (!expert->expertAnims.empty()) {
     anim->Play(AnimationClip{.frames = expert->expertAnims.front().sprites});
   }

@@ -20,9 +20,9 @@ constexpr std::string_view priceUnits = "abcdefg";
 std::string CurrencyInfo::GetValueText(const std::string& value) const {
   switch (currency) {
     case Currency::gold: return CurrencyLoader::ConvertPrice(ParseInt(value).value_or(0));
-    case Currency::set_package: return TextOf("word_package");
-    case Currency::thema_event: return TextOf("event");
-    case Currency::popup_store: return TextOf("word_go_to");
+    case Currency::set_package: return Localized("word_package");
+    case Currency::thema_event: return Localized("event");
+    case Currency::popup_store: return Localized("word_go_to");
     default: return "";
   }
 }

@@ -25,10 +25,10 @@ void TutorialDialogueBox::SetLine(const TutorialDialogueData& line) {
   const bool leftSpeaks = line.direction == TutorialDialogueDirection::left;
   ShowCharacter(*leftCharImg, *leftAnim, line.leftCharSprite, leftSpeaks);
   ShowCharacter(*rightCharImg, *rightAnim, line.rightCharSprite, !leftSpeaks);
-  dialogueText->SetText(TextOf(line.text));
+  dialogueText->SetText(Localized(line.text));
   if (!nameText) return;
 
-  nameText->SetText(TextOf(line.name));
+  nameText->SetText(Localized(line.name));
   leftTailObj->SetActive(leftSpeaks);
   rightTailObj->SetActive(!leftSpeaks);
 }

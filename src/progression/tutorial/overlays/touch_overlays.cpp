@@ -28,7 +28,7 @@ void TouchTutorialCanvas::SetData(const TutorialTouchData& data) {
 
 void TouchFreePanelTutorialCanvas::SetData(const TutorialTouchFreePanelData& data) {
   bgImg->color = data.bgColor;
-  infoText->SetText(TextOf(data.infoTextKey));
+  infoText->SetText(Localized(data.infoTextKey));
   highlight->SetShape(data.panelBgSprite, data.pixelPerUnit);
   highlight->Show(data.targetTr, {0, 0}, true);
 }

@@ -42,7 +42,7 @@ Routine FreeInviteTutorialStep::Process() {
     SkipStep(*this, "there is no ad offer");
     co_return;
   }
-  offer->subText->SetText(TextOf("t_start_game_29"));
+  offer->subText->SetText(Localized("t_start_game_29"));
   offer->ShowAsFree();
   co_await Seconds(kPopupOpeningSec);
 
