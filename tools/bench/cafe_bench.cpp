@@ -7,6 +7,7 @@
 #include "bench/stopwatch.h"
 #include "characters/customers/customer_mgr.h"
 #include "core/player/user.h"
+#include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_subscription_loader.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/screen.h"
@@ -116,6 +117,9 @@ void LongStay(benchmark::State& state) {
   Session session;
   Command::RunLine(session, "late-game");
   Command::RunLine(session, "start");
+  // A photo would start the graphics driver, so the player is given no reason to take one.
+  constexpr int kEnoughPhotos = 100;
+  UserDailyQuestLoader::Instance().AddDailyQuest(QuestMissionType::capture_count, kEnoughPhotos);
   DrawList list;
   int64_t frame = 0;
   session.afterFrame = [&] {

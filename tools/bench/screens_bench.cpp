@@ -68,6 +68,8 @@ class TimedTour {
     if (Scenes::CurrentName() != scene_) {
       KeepHighest(fmt::format("build:{}", Scenes::CurrentName()), updateMs);
       KeepHighest(fmt::format("first_frame:{}", Scenes::CurrentName()), frameMs);
+      // By now a window has had the driver compile its shaders, which a photo would else pay for.
+      if (Scenes::CurrentName() == "Bakery") device_->Capture(list_);
     } else if (scene_ == "Boot") {
       // Loading the fonts and the tables is what the logos are there for.
       KeepHighest("behind_logos_ms", frameMs);

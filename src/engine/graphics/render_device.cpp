@@ -136,15 +136,20 @@ void RenderDevice::Present(const DrawList& list, const Rect& viewport) {
 }
 
 Bitmap RenderDevice::Capture(const DrawList& list) {
+  return Capture(list, Rect::FromCorners({0, 0}, list.ScreenSize()));
+}
+
+Bitmap RenderDevice::Capture(const DrawList& list, const Rect& area) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   const Vec2 size = list.ScreenSize();
-  Bitmap bitmap(Round(size.x), Round(size.y));
+  Bitmap bitmap(Round(area.width), Round(area.height));
+  if (bitmap.Empty()) return {};
   const Owned<SDL_Texture> target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                     SDL_TEXTUREACCESS_TARGET, bitmap.width,
                                                     bitmap.height));
   bool captured = target && SDL_SetRenderTarget(renderer_.get(), target.get()) == 0;
   if (captured) {
-    Submit(list, {0, 0, size.x, size.y});
+    Submit(list, {-area.x, area.y + area.height - size.y, size.x, size.y});
     captured = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                     bitmap.pixels.data(), bitmap.width * kBytesPerPixel) == 0;
     SDL_SetRenderTarget(renderer_.get(), nullptr);

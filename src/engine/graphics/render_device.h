@@ -36,6 +36,8 @@ class RenderDevice {
   void Present(const DrawList& list, const Rect& viewport);
   /// Draws the list at its logical size. Empty on failure.
   Bitmap Capture(const DrawList& list);
+  /// The same for a part in whole logical pixels; what lies outside the screen is black.
+  Bitmap Capture(const DrawList& list, const Rect& area);
 
   std::size_t TextureBytes() const { return textureBytes_; }
   std::size_t textureBudgetBytes = kTextureBudgetBytes;

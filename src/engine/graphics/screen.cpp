@@ -1,11 +1,8 @@
 #include "engine/graphics/screen.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/graphics/cairo_bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/render_device.h"
@@ -29,8 +26,14 @@ struct ScreenState : Singleton<ScreenState> {
   std::shared_ptr<RenderDevice> offscreenDevice;
 };
 
-int WholePixels(float length) {
-  return static_cast<int>(std::round(std::fmin(std::fmax(length, 0.f), kLongestReadSide)));
+float WholePixels(float length, float least) {
+  return std::round(std::fmin(std::fmax(length, least), kLongestReadSide));
+}
+
+void DrawScene(DrawList& list) {
+  const Camera* camera = Camera::Main();
+  list.background = camera ? camera->backgroundColor : Color::Black();
+  RenderQueue::Instance().Draw(list, Camera::MainWorldToScreen());
 }
 
 }  // namespace
@@ -56,33 +59,24 @@ void Screen::SetSafeArea(const Rect& area) { ScreenState::Instance().safeArea = 
 
 void Screen::BuildFrame(DrawList& list, float pixelScale) {
   list.Begin(Size(), pixelScale);
-  const Camera* camera = Camera::Main();
-  list.background = camera ? camera->backgroundColor : Color::Black();
-  RenderQueue::Instance().Draw(list, Camera::MainWorldToScreen());
+  DrawScene(list);
 }
 
-Bitmap Screen::ReadPixels() {
+Bitmap Screen::ReadPixels() { return ReadPixels(Rect::FromCorners({0, 0}, Size())); }
+
+Bitmap Screen::ReadPixels(const Rect& area) {
   const std::shared_ptr<RenderDevice> device = ScreenState::Instance().Device();
   if (!device) {
     Log::Error("Cannot read the screen back: no renderer is available");
     return {};
   }
+  const Rect part{WholePixels(area.x, -kLongestReadSide), WholePixels(area.y, -kLongestReadSide),
+                  WholePixels(area.width, 0), WholePixels(area.height, 0)};
   DrawList list;
-  BuildFrame(list);
-  return device->Capture(list);
-}
-
-Bitmap Screen::ReadPixels(const Rect& area) {
-  const Bitmap screen = ReadPixels();
-  if (screen.Empty()) return {};
-  Bitmap part(WholePixels(area.width), WholePixels(area.height));
-  const CairoContext context = PaintInto(part);
-  cairo_paint(context.get());  // In black.
-  const double rowsAbove = screen.height - std::round(area.y) - part.height;
-  cairo_set_source_surface(context.get(), SurfaceOver(screen).get(), -std::round(area.x),
-                           -rowsAbove);
-  cairo_paint(context.get());
-  return part;
+  list.Begin(Size());
+  list.PushClip(part);
+  DrawScene(list);
+  return device->Capture(list, part);
 }
 
 void Screen::ShareDevice(std::weak_ptr<RenderDevice> device) {
