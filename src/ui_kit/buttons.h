@@ -19,6 +19,7 @@ enum class Tone { green, yellow, red, blue, lilac, grey, cream };
 /// The nine-slice picture of a button of that tone.
 Sprite Face(Tone tone);
 
+/// The pieces of a button.
 struct Btn {
   Node& node;
   Button& button;
@@ -63,6 +64,7 @@ void GreyUnless(const Btn& button, std::function<bool()> affordable);
 /// A little pill on a button's top edge that says what its price buys.
 Label& Tag(Node& button, std::string key = {});
 
+/// The pieces of one tab in a row.
 struct Tab {
   Node& node;
   Button& button;

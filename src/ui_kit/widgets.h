@@ -46,6 +46,7 @@ Node& Pill(Node& parent, std::string name, const Spot& spot);
 /// A white speech bubble with its tail below.
 Node& Bubble(Node& parent, std::string name, const Spot& spot);
 
+/// The pieces of a `Scenery`.
 struct Banner {
   /// Put things here to have them over the picture.
   Node& frame;
@@ -57,6 +58,7 @@ Banner Scenery(Node& parent, const Spot& spot, Sprite picture = {});
 /// ends.
 Banner GroundScenery(Node& parent, const Spot& spot, Sprite picture = {});
 
+/// The pieces of a `ProgressBar`.
 struct Bar {
   Node& node;
   /// Drive it with SetFillAmount.
@@ -65,6 +67,7 @@ struct Bar {
 };
 Bar ProgressBar(Node& parent, std::string name, const Spot& spot, Color color = kMint);
 
+/// The pieces of an `IconAmount`.
 struct Amount {
   Node& node;
   Image& icon;
@@ -74,6 +77,7 @@ struct Amount {
 Amount IconAmount(Node& parent, std::string name, const Spot& spot, Sprite icon = {},
                   const TextStyle& style = kBody);
 
+/// The pieces of a `StatLine`.
 struct Stat {
   Node& node;
   Label& title;
@@ -94,6 +98,7 @@ Node& Stack(Node& parent, std::string name, float width, float spacing = 12, Col
 /// Keeps a child of a container where its spot says, as for a badge or a background.
 Node& Floating(Node& node);
 
+/// The pieces of a list or a grid that scrolls.
 struct Scroller {
   ScrollView& view;
   /// Add the rows or cells here.

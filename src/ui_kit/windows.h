@@ -12,6 +12,7 @@ Node& Overlay(Node& parent, std::string name, Layer layer);
 /// Dims and blocks everything behind.
 Button& Backdrop(Node& parent, Color color = kDim);
 
+/// The pieces of a `Dialog` or a `Sheet`.
 struct Frame {
   /// The window itself, "Window". It pops in when shown.
   Node& panel;

@@ -94,10 +94,6 @@ void Tween::Kill() const {
   if (const auto state = state_.lock()) state->ended = true;
 }
 
-void Tween::Complete() const {
-  if (IsRunning()) state_.lock()->Finish();
-}
-
 bool Tween::IsRunning() const {
   const auto state = state_.lock();
   return state && state->IsRunning();

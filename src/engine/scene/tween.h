@@ -38,8 +38,6 @@ class Tween {
 
   /// Stops where it is, without completing.
   void Kill() const;
-  /// Jumps to the end and completes.
-  void Complete() const;
   bool IsRunning() const;
   Wait AsWait() const;
 

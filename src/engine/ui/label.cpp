@@ -41,13 +41,6 @@ Label& Label::SetFontSize(float size) {
   return SetStyle(style);
 }
 
-Label& Label::SetAlign(TextAlign align, VerticalAlign vertical) {
-  TextStyle style = Style();
-  style.align = align;
-  style.verticalAlign = vertical;
-  return SetStyle(style);
-}
-
 int Label::CharacterCount() const {
   return (style_.richText ? RichText::Parse(text_) : RichText::Literal(text_)).CharacterCount();
 }

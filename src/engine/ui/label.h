@@ -24,7 +24,6 @@ class Label : public Graphic {
   TextStyle Style() const;
   Label& SetStyle(const TextStyle& style);
   Label& SetFontSize(float size);
-  Label& SetAlign(TextAlign align, VerticalAlign vertical = VerticalAlign::middle);
 
   /// Code points in the text, not counting tags.
   int CharacterCount() const;

@@ -80,9 +80,8 @@ void BuildAdTicket(Node& scene) {
 }
 
 void ExplainTickets() {
-  const TextLoader& texts = TextLoader::Instance();
-  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, texts.GetText("ad_ticket_title"),
-                                  texts.GetText("message_ad_ticket_info"), Sprite(kTicketIcon),
+  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, Localized("ad_ticket_title"),
+                                  Localized("message_ad_ticket_info"), Sprite(kTicketIcon),
                                   ResultCallback());
 }
 

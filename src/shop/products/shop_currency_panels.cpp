@@ -115,9 +115,8 @@ void ShopAdTicketPanel::Purchase() {
 }
 
 void ShopAdTicketPanel::OnClickedInfoBtn() {
-  const TextLoader& texts = TextLoader::Instance();
-  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, texts.GetText("ad_ticket"),
-                                  texts.GetText("ad_ticket_info"), productData->thum, nullptr);
+  PopupMgr::Instance()->OpenPopup(PopupType::productInfo, Localized("ad_ticket"),
+                                  Localized("ad_ticket_info"), productData->thum, nullptr);
 }
 
 void ShopAdTicketLimitPurchasePanel::Purchase() {

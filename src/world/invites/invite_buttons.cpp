@@ -79,9 +79,8 @@ void InviteBtn::SetTouchCount(float count) {
 
 void AdInviteBtn::OnClickedBtn() {
   PlayClick();
-  const auto& texts = TextLoader::Instance();
-  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, texts.GetText("ad_invite_title"),
-                                  texts.GetText("message_ad_invite_info"), adThumSprite,
+  PopupMgr::Instance()->OpenPopup(PopupType::AdYesOrNo, Localized("ad_invite_title"),
+                                  Localized("message_ad_invite_info"), adThumSprite,
                                   [this](CallbackResult answer) {
                                     if (answer == CallbackResult::success) ShowAd();
                                   });
