@@ -5,6 +5,7 @@
 
 #include "characters/customers/customer.h"
 #include "characters/customers/customer_mgr.h"
+#include "core/player/user_daily_reward_loader.h"
 #include "engine/base/clocks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -20,18 +21,16 @@ namespace playtest {
 namespace {
 
 /// Room for several tutorials in a row, and then a whole visit.
-constexpr double kPatienceSec = 600;
+constexpr double kPatienceSec = 400;
 constexpr double kTitleSec = 60;
-constexpr double kPauseSec = 0.25;
+constexpr double kPauseSec = 0.4;
 constexpr double kInviteEverySec = 30;
 constexpr double kGardenEverySec = 60;
 /// In world units: money that appears this near to a customer is that customer's.
 constexpr float kArmsLength = 0.5f;
 
-/// What leads out of a window or an area, the safest first.
-constexpr std::string_view kWaysBack[] = {
-    "CloseBtn", "NoBtn",   "OkBtn",        "UnlockOkBtn", "LvUpClaimBtn",   "DoneBtn",
-    "ExitBtn",  "BackBtn", "Backdrop", "LeavePuzzleBtn", "BakeryBtn"};
+/// What leads out of a window or an area. The puzzle's results have a CloseBtn that leads back in.
+constexpr std::string_view kWaysBack[] = {"ExitBtn", "CloseBtn", "NoBtn", "OkBtn", "UnlockOkBtn", "LvUpClaimBtn", "DoneBtn", "BackBtn", "Backdrop", "LeavePuzzleBtn", "BakeryBtn"};
 
 std::string WhatCanBeTapped() {
   std::string paths;
@@ -99,6 +98,10 @@ class Owner {
   }
 
   void StepBack() {
+    // The login window has no way out until the day's gift is taken.
+    const int today = UserDailyRewardLoader::Instance().GetTodayTargetIdx();
+    player_.Tap(fmt::format("Day{}/DayBtn", today + 1));
+
     const std::vector<VisibleUi> tappables = VisibleTappables();
     for (const std::string_view name : kWaysBack) {
       for (const VisibleUi& item : tappables) {

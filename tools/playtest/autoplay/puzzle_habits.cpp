@@ -5,6 +5,7 @@
 #include "core/player/user_match_game_loader.h"
 #include "core/popups/popup_mgr.h"
 #include "core/time/time_mgr.h"
+#include "engine/base/saturate.h"
 #include "engine/scene/node.h"
 #include "kitchen/events/thema_event_catalogue.h"
 #include "kitchen/puzzle/item_matching.h"
@@ -121,8 +122,8 @@ int TurnsWaiting(MatchGameType type) {
   const UserMatchGameState& state = UserMatchGameLoader::Instance().GetUserMatchGameState(type);
   if (state.lastRefillTimeStr.empty()) return std::max(state.count, puzzle.maxCount);
   const TimeMgr& time = TimeMgr::Instance();
-  const int elapsed = -time.GetTotalSecBetweenCurTime(time.ParseDateTime(state.lastRefillTimeStr));
-  return state.count + elapsed / puzzle.refillSec;
+  const int ahead = time.GetTotalSecBetweenCurTime(time.ParseDateTime(state.lastRefillTimeStr));
+  return SaturatingSub(state.count, ahead / puzzle.refillSec);
 }
 
 /// Turns that sit at their limit are wasted, so a puzzle is played even with nothing to make yet.
