@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kCardSize{288, 466};
 constexpr float kLevelWidth = 440;
-constexpr Color kUnknownTint{0.2f, 0.2f, 0.2f, 1};
+constexpr Color kUnknownTint{0, 0, 0, 0.7f};
 
 StaffPortrait& BuildPortrait(Node& parent, const Spot& spot, float badgeSide) {
   Image& card = Picture(parent, "Portrait", spot, "ui/grade_c_bg");

@@ -38,7 +38,8 @@ void User::CountLoginDay() {
   const std::string lastJoinTime = save.GetStr(LAST_JOIN_TIME);
   if (TimeMgr::Instance().CheckNextDay(lastJoinTime)) {
     if (lastJoinTime.empty()) {
-      save.SetInt(RETENTION, 0);
+      // 0 at the first start. A count that has only lost its time is kept.
+      save.SetInt(RETENTION, GetRetention());
     } else {
       save.SetInt(RETENTION, SaturatingAdd(GetRetention(), 1));
       AdsHelper::ClearCountOfAdsPlayForDay();

@@ -117,6 +117,19 @@ TEST_F(QuestStateTest, AchievementsCountOnceUnlockedAndCannotBeClaimedWithoutEnd
   EXPECT_EQ(rich.clearCount, 2);
 }
 
+TEST_F(QuestStateTest, ALostJoinTimeKeepsTheLoginDays) {
+  Store().SetInt("tc_ret", 14);
+  Load();
+  EXPECT_EQ(User::Instance().GetRetention(), 14);
+}
+
+TEST_F(QuestStateTest, ANegativeClaimCountLoadsAsNone) {
+  UseTable("AchievementData", R"([{"key":"rich","missionType":"accum_gold"}])");
+  Store().SetStr("USER_ACHIEVEMENT_STATE_IDX", R"([{"key":"rich","clearCount":-9,"count":0}])");
+  Load();
+  EXPECT_EQ(Achievements().GetUserAchievementState("rich")->clearCount, 0);
+}
+
 TEST_F(QuestStateTest, TheLevelRisesOneWindowAtATimeAndIsRecountedAtStart) {
   UseTable("LvInfoData", R"([{"lv":"1","follow":"0"},{"lv":"2","follow":"1000"},
       {"lv":"3","follow":"2500","rewardTypes":"gold","rewardValues":"70"}])");

@@ -81,7 +81,7 @@ const Habit kDrawWaiters("draw waiters", Priority::errand, [](Player& player) {
     const bool isAsked = quest && quest->missionType == QuestMissionType::hire_employee_count;
     const int kept =
         !isAsked && UserEmployeeLoader::Instance().CheckMaxSetup() ? kCrystalReserve : 0;
-    return User::Instance().userData.crystal - kept >= price;
+    return int64_t{User::Instance().userData.crystal} - kept >= price;
   };
   if (!affords(EmployeeRandomPickBtn::crystalPrice) || !TimeFor(player, "draw")) return false;
   if (!OpenTab(player, "DrawTab") || !player.TapSoon("DrawPage/DrawBtn")) return false;
