@@ -19,6 +19,17 @@ JSON_TEXT = r'(?<=:)"[^"]*"'
 LARGE_FAMILY = 10
 TAPS_AFTER_ONE, TAPS_AFTER_ALL = 20, 400
 EXPECTED_ERROR = re.compile(r"The saved \S+ is damaged")
+# What the game works out from another value, and so rightly falls with it: the level from the
+# followers, tips from their case, and a day's counts from the day that they belong to.
+DEPENDANTS = {
+    "tc_udf": ("tc_curlv",),
+    "tc_mes": ("tc_curlv",),
+    "tc_uints": ("tc_curlv", "STACKED_TIP_VALUE_IDX"),
+    "tc_ljt": ("ah_coapfd",),
+    "LAST_PURCHASE_TIME_": ("PURCHASE_COUNT_",),
+    "LAST_TIME_USER_DAILY_QUEST_IDX": ("USER_DAILY_QUEST_",),
+    "USER_DAILY_REWARD_STATE_IDX": ("DAILY_REWARD_TODAY_TARGET_IDX",),
+}
 
 
 def damages(kind, value):
@@ -73,7 +84,8 @@ def play_spoilt(device, save, spoilt, taps):
 def spoil_one(harness, save, seed, sound, key, stored):
     with harness.device(save, seed) as device:
         found = play_spoilt(device, save, {key: stored}, TAPS_AFTER_ONE)
-        if lost := progress.losses(sound, found, lambda other, *_: other != key):
+        excused = next((names for start, names in DEPENDANTS.items() if key.startswith(start)), ())
+        if lost := progress.losses(sound, found, lambda other, *_: other != key and not other.startswith(excused)):
             raise Fault("lost with it: " + "; ".join(lost[:10]))
 
 
