@@ -30,7 +30,9 @@ constexpr double kGardenEverySec = 60;
 constexpr float kArmsLength = 0.5f;
 
 /// What leads out of a window or an area. The puzzle's results have a CloseBtn that leads back in.
-constexpr std::string_view kWaysBack[] = {"ExitBtn", "CloseBtn", "NoBtn", "OkBtn", "UnlockOkBtn", "LvUpClaimBtn", "DoneBtn", "BackBtn", "Backdrop", "LeavePuzzleBtn", "BakeryBtn"};
+constexpr std::string_view kWaysBack[] = {"ExitBtn",     "CloseBtn",       "NoBtn",    "OkBtn",
+                                          "UnlockOkBtn", "LvUpClaimBtn",   "DoneBtn",  "BackBtn",
+                                          "Backdrop",    "LeavePuzzleBtn", "BakeryBtn"};
 
 std::string WhatCanBeTapped() {
   std::string paths;
