@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "characters/customers/customer_catalogue.h"
 #include "core/player/user_setting.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
 #include "core/settings/game_setting.h"
+#include "kitchen/menus/menu_catalogue.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
 
@@ -37,6 +39,21 @@ void AddDefaultMenus() {
   }
 }
 
+/// Whether there are records, and none of them has a row. A café could not work on those alone.
+template <class State>
+bool AllUnknown(RecordSet<State>& states, const auto& findRow) {
+  for (const State& state : states) {
+    if (findRow(state.key)) return false;
+  }
+  return !states.empty();
+}
+
+const CustomerData* CustomerRow(const std::string& key) {
+  return CustomerLoader::Instance().GetCustomerData(key);
+}
+
+const MenuData* MenuRow(const std::string& key) { return MenuLoader::Instance().GetMenuData(key); }
+
 /// Only damage gives a level out of range, and formulas that go level by level would never end.
 template <class State>
 void ClampLevels(RecordSet<State>& states, int maxLv) {
@@ -62,12 +79,14 @@ void UserData::LoadData() {
   const bool hasFacilities = LoadRecords(Keys::USER_FACILITY_STATE, userFacilityStates);
   LoadMainQuest();
   LoadRecords(Keys::USER_INGREDIENT_STATE, userIngredientStates);
-  const bool hasCustomers = LoadRecords(Keys::USER_CUSTOMER_STATE, userCustomerStates);
+  const bool hasCustomers = LoadRecords(Keys::USER_CUSTOMER_STATE, userCustomerStates) &&
+                            !AllUnknown(userCustomerStates, CustomerRow);
   const bool hasInteriors = LoadInterior();
   LoadRecords(Keys::USER_EMPLOYEE_STATE, userEmployeeStates);
   LoadRecords(Keys::USER_EXPERT_STATE, userExpertStates);
   const bool hasRecipes = LoadRecords(Keys::USER_RECIPE_STATE, userRecipeStates);
-  const bool hasMenus = LoadRecords(Keys::USER_MENU_STATE, userMenuStates);
+  const bool hasMenus =
+      LoadRecords(Keys::USER_MENU_STATE, userMenuStates) && !AllUnknown(userMenuStates, MenuRow);
   LoadRecords(Keys::USER_RUDE_STATE, userRudeCustomerStates);
   LoadRecords(Keys::USER_SPECIAL_STATE, userSpecialCustomerStates);
   const bool hasBoosters = LoadRecords(Keys::USER_SUBSCRIPTION_STATE, userSubscriptionStates);

@@ -172,7 +172,8 @@ TEST_F(SavedRecordTest, ALevelOutOfRangeBecomesTheNearestOneThatExists) {
 
 TEST_F(SavedRecordTest, ARecordWithoutARowIsKeptButCountsForNothing) {
   const std::map<std::string, std::string> orphans = {
-      {"tc_mes", R"([{"key":"gone","lv":2,"point":0,"own":true}])"},
+      {"tc_mes", R"([{"key":"gone","lv":2,"point":0,"own":true},)"
+                 R"({"key":"espresso","lv":1,"point":0,"own":false}])"},
       {"tc_uints", R"([{"key":"gone","facilityType":"bakery","placeType":"wall",)"
                    R"("interiorType":"wall","own":true,"setup":true}])"},
       {"tc_usps", R"([{"key":"gone","visitCount":0,"own":true}])"},
