@@ -1,6 +1,8 @@
 #include "world/tips/tip_mgr.h"
 
+#include "characters/experts/expert.h"
 #include "characters/experts/expert_catalogue.h"
+#include "characters/experts/expert_mgr.h"
 #include "core/player/user.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_expert_loader.h"
@@ -149,9 +151,10 @@ void TipMgr::Collect(FacilityType fType, int tip, bool fromAd) {
 void TipMgr::AddReward(FacilityType fType, int gold, bool fromAd) {
   UserAchievementLoader::Instance().AddAchievement(QuestMissionType::accum_gold, gold);
   User::Instance().AddGold(gold, "ingame", fromAd ? "tip_ad2x" : "tip");
-  UserExpertLoader& experts = UserExpertLoader::Instance();
-  if (const auto* expert = experts.GetSetUpUserExpertState(ExpertType::gold_per_min_buff)) {
-    experts.AddSkillful(expert->key, 1);
+  // The expert at work, as for the bonus: one set up since the start is not yet there.
+  if (const Expert* expert =
+          ExpertMgr::Instance()->GetExpertWithExpertType(ExpertType::gold_per_min_buff)) {
+    UserExpertLoader::Instance().AddSkillful(expert->key, 1);
   }
   NotificationMgr::Instance()->AddNotification(NotificationType::full_tip, kRemindAfterSec);
   UpdateTipState();

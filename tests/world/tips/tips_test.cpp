@@ -61,7 +61,8 @@ TEST_F(TipsTest, OnlyAWatchedAdDoublesAndTheExpertsBonusComesOnTop) {
   experts.SetUp(*ExpertMgr::Instance()->GetExpertInfo(kLuckyCat));
   // Set up as the login gift is, it adds nothing until the next start, and promises nothing.
   TipMgr::Instance()->GetTipCasePlace(FacilityType::bakery)->tipStatePanel->OnClickedPanel();
-  Play("expect TipCanvas\n expect-no ExpertBonus");
+  Play("expect TipCanvas\n expect-no ExpertBonus\n wait 0.5\n tap ReceiveTipBtn");
+  EXPECT_EQ(experts.GetUserExpertState(kLuckyCat).count, 0);
   Play("kill\n set STACKED_TIP_VALUE_IDXbakery int 100\n start-settled\n wait 1\n tap BakeryTip");
   Play(R"(expect ExpertBonus/Text "I'll add 30% to your tips!")");
   Play("ads close\n wait 1\n tap ReceiveTipAdBtn\n wait 3\n expect TipCanvas");
