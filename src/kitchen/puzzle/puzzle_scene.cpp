@@ -15,13 +15,14 @@
 
 namespace {
 
-// In world units, from the area's root.
+// In world units, from the area's root. A tablet shows a unit as 75 pixels, not 100, and a cell
+// must still take a finger there; so the board fills the squattest screen below the counters.
 constexpr int kCellsASide = 7;
-constexpr float kCell = 1.26f;
+constexpr float kCell = 1.3f;
 constexpr float kTrayRim = 0.34f;
-constexpr Vec2 kBoardCenter{0, -4.5f};
-constexpr Vec2 kStrollStart{-3.8f, 4.3f};
-constexpr Vec2 kStrollEnd{3.8f, 4.3f};
+constexpr Vec2 kBoardCenter{0, -4.56f};
+constexpr Vec2 kStrollStart{-3.8f, 4.4f};
+constexpr Vec2 kStrollEnd{3.8f, 4.4f};
 
 constexpr int kTrayOrder = 10;
 constexpr int kPieceOrder = 20;
@@ -45,12 +46,12 @@ struct Prop {
 
 /// They fill the ground where the everyday puzzles have their recipe card.
 constexpr Prop kProps[] = {
-    {MatchGameType::e_halloween, "places/halloween_garland", {0, 2.1f}, 0.95f},
-    {MatchGameType::e_halloween, "places/halloween_pumpkins", {-3.1f, 2.5f}, 1.2f},
-    {MatchGameType::e_halloween, "places/halloween_ghost", {3.1f, 2.4f}, 1.1f},
-    {MatchGameType::e_christmas, "places/christmas_garland", {0, 2.1f}, 0.95f},
-    {MatchGameType::e_christmas, "places/christmas_gifts", {-2.6f, 2.7f}, 1.3f},
-    {MatchGameType::e_christmas, "places/christmas_gifts", {3.3f, 2.6f}, 1.1f},
+    {MatchGameType::e_halloween, "places/halloween_garland", {0, 2.2f}, 0.95f},
+    {MatchGameType::e_halloween, "places/halloween_pumpkins", {-3.1f, 2.6f}, 1.2f},
+    {MatchGameType::e_halloween, "places/halloween_ghost", {3.1f, 2.5f}, 1.1f},
+    {MatchGameType::e_christmas, "places/christmas_garland", {0, 2.2f}, 0.95f},
+    {MatchGameType::e_christmas, "places/christmas_gifts", {-2.6f, 2.8f}, 1.3f},
+    {MatchGameType::e_christmas, "places/christmas_gifts", {3.3f, 2.7f}, 1.1f},
 };
 
 MatchGameBg& BuildBackground(Node& area, MatchGameType type, const char* figure) {
@@ -79,8 +80,9 @@ Square& BuildSquare(Node& parent) {
   Node& cell = parent.AddChild("Square");
   auto& square = cell.Add<Square>();
   square.size = Vec2(kCell);
+  constexpr float kTileSize = kCell * kPixelsPerUnit;
   square.tilePop = &cell.Add<ParticleSystem>(ParticleStyle{
-      .burst = 1, .lifeSec{0.2f}, .speed{0}, .size{126}, .endScale = 1.45f, .fadeShare = 1});
+      .burst = 1, .lifeSec{0.2f}, .speed{0}, .size{kTileSize}, .endScale = 1.45f, .fadeShare = 1});
   const ParticleStyle sparks{.sprites = {"effects/sparkle", "effects/star"},
                              .burst = 4,
                              .lifeSec{0.3f, 0.5f},

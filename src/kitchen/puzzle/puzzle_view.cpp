@@ -20,10 +20,10 @@ constexpr Color kDoneGreen = Color::Hex(0x4C8F3F);
 
 // A tablet shows this canvas at three quarters of its size, so its letters are large.
 const Spot kTurnPanel = On(Anchor::center, {0, 830}, {330, 116});
-const Spot kRecipePanel = On(Anchor::center, {0, 282}, {850, 256});
+const Spot kRecipePanel = On(Anchor::center, {0, 292}, {850, 256});
 const Spot kRecipeDetails = At(Anchor::bottomRight, {-20, 28}, {616, 140});
 constexpr float kCostRowWidth = 145;
-const Spot kCounters = On(Anchor::center, {0, 86}, {960, 100});
+const Spot kCounters = On(Anchor::center, {0, 96}, {960, 100});
 
 MatchGameTurnPanel& BuildTurnPanel(Node& canvas) {
   Node& box = Box(canvas, "TurnPanel", kTurnPanel);

@@ -1,6 +1,11 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_queries.h"
 #include "kitchen/puzzle/puzzle_test.h"
+#include "playtest/hand.h"
 
 namespace {
 
@@ -125,6 +130,57 @@ TEST_F(PuzzleBoard, LeavingInTheMiddleOfTheLastTapLeavesNothingBehind) {
   EXPECT_THAT(Board(), testing::Not(testing::Contains("hole")));
   TapCell(3, 3);
   EXPECT_EQ(Turns(), 0);
+}
+
+TEST_F(PuzzleBoard, OnEveryScreenACellIsATouchTargetAndNothingLiesOverTheBoard) {
+  constexpr float kTouchTarget = 96;
+  const MatchGameType kinds[] = {MatchGameType::match_baking, MatchGameType::match_fruit,
+                                 MatchGameType::match_coffee, MatchGameType::e_halloween,
+                                 MatchGameType::e_christmas};
+  for (const int height : {1920, 2400, 1440}) {
+    Options().screenHeight = height;
+    Restart();
+    Play("ads reward\n start-settled");
+    for (const MatchGameType kind : kinds) {
+      SCOPED_TRACE(fmt::format("{} at 1080x{}", NameOf(kind), height));
+      Enter(kind);
+      const Camera& camera = *Camera::Main();
+      const auto onScreen = [&camera](int x, int y) {
+        return camera.WorldToScreenPoint(Puzzle().fieldMgr->GetSquare({x, y})->GetWorldPosition());
+      };
+      EXPECT_GE(onScreen(1, 0).x - onScreen(0, 0).x, kTouchTarget);
+      EXPECT_GE(onScreen(0, 0).y - onScreen(0, 1).y, kTouchTarget);
+
+      // A press anywhere in the middle 96 pixels of a cell takes its piece, and no button's.
+      const float reach = kTouchTarget / 2 - 0.1f;
+      for (const Item* item : Puzzle().itemMgr->items) {
+        const Vec2 middle = onScreen(item->pos.x, item->pos.y);
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+          const Vec2 press = middle + corner * reach;
+          const Collider* hit = Collider::FirstAt(camera.ScreenToWorldPoint(press), Item::kTag);
+          ASSERT_TRUE(hit && &hit->GetNode() == &item->GetNode()) << item->GetNode().Name();
+          ASSERT_EQ(TopTargetAt(press), nullptr) << item->GetNode().Name();
+        }
+      }
+
+      // The tray lies on the screen, clear of the panels and of every button.
+      const Node& trayNode = *Puzzle().GetNode().Find("Tray");
+      const Vec2 half = *trayNode.Get<SpriteRenderer>()->size / 2.0f;
+      const Rect tray = Rect::FromCorners(camera.WorldToScreenPoint(trayNode.Position() - half),
+                                          camera.WorldToScreenPoint(trayNode.Position() + half));
+      const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+      EXPECT_EQ(screen.Intersection(tray), tray);
+      for (const char* panel : {"TurnPanel", "RecipePanel", "Counters"}) {
+        for (const Node* shown : playtest::FindShown(panel)) {
+          EXPECT_FALSE(ScreenRectOf(*shown).Overlaps(tray)) << panel;
+        }
+      }
+      for (const VisibleUi& tappable : VisibleTappables()) {
+        EXPECT_FALSE(tappable.rect.Overlaps(tray)) << tappable.node->Name();
+      }
+      Leave();
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "core/sound/sound_mgr.h"
 #include "core/text/text_loader.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "kitchen/puzzle/field_mgr.h"
 #include "kitchen/puzzle/item.h"
 #include "kitchen/puzzle/item_focus.h"
 #include "kitchen/puzzle/item_mgr.h"
@@ -44,10 +47,14 @@ void TouchMatchGameItemtutorialCanvas::StartTouch(Action callback) {
 
   highlight->Show(piece->GetNode(), {0, 0}, true);
   piece->CheckMatches();
+  // Each marker covers its cell as the camera shows it, and no more: a tablet shows cells smaller.
+  const Vec2 cell = puzzle.fieldMgr->squares.front()->size;
+  const Vec2 side = cell * glm::length(Camera::MainWorldToScreen().xAxis);
   for (const Item* matched : puzzle.matchedSquares) {
     MatchGameItemFocus& marker = focusPool.Take();
     marker.SetOnClickedEvent([this] { OnClickedItem(); });
     marker.GetNode().SetPosition(ScreenRectOf(matched->GetNode()).Center());
+    RectTransform::Of(marker.GetNode()).SetSizeDelta(side);
   }
 }
 
