@@ -31,7 +31,8 @@ Post PostOf(ExpertType type) {
   switch (type) {
     case ExpertType::marketer: return {{-4.45f, -6.0f}, right};
     case ExpertType::guard: return {{1.5f, -5.45f}, left};
-    case ExpertType::waiter: return {{4.4f, 1.85f}, left};
+    // In front of the take-away counter: the boosters cover the right wall.
+    case ExpertType::waiter: return {{3.6f, 1.7f}, left};
     case ExpertType::promote: return {{-3.3f, -6.0f}, right};
     case ExpertType::bakery_cashier: return {{3.2f, 3.05f}, left};
     case ExpertType::gold_per_min_buff: return {{-3.85f, 2.15f}, right};

@@ -16,9 +16,10 @@ ExpertPricePanel& BuildPrice(Node& card) {
   panel.normalBgPanel = Face(Tone::yellow);
   panel.eventBgSprite = Face(Tone::lilac);
   panel.currencyImg = &Picture(amount, "Icon", Square(46));
-  panel.priceText = &Word(amount, "Value", 60, Outlined(32), 228);
-  const Spot corner = On(Anchor::topLeft, {6, -10}, {52, 52});
-  panel.eventObj = &Picture(face.GetNode(), "Gift", corner, "icons/daily_reward").GetNode();
+  panel.priceText = &Word(amount, "Value", 60, Outlined(32), kStaffCardFoot.sizeDelta.x - 32);
+  // Beside the tag with the day, clear of the words on the face.
+  const Spot besideTag = On(Anchor::topLeft, {32, 6}, {52, 52});
+  panel.eventObj = &Picture(face.GetNode(), "Gift", besideTag, "icons/daily_reward").GetNode();
   panel.subPanelText = &Tag(face.GetNode());
   return panel;
 }

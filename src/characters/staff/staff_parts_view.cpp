@@ -6,7 +6,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCardSize{288, 466};
+/// Tall enough that a name of two lines clears the tag over the card's foot.
+constexpr Vec2 kCardSize{288, 484};
 constexpr float kLevelWidth = 440;
 constexpr Color kUnknownTint{0, 0, 0, 0.7f};
 

@@ -8,8 +8,9 @@ namespace hud {
 
 inline constexpr Vec2 kTile{148, 156};
 inline constexpr Vec2 kSmallTile{116, 122};
-/// For what has a count or a time under its icon.
-inline constexpr Vec2 kStatusTile{124, 136};
+/// For what has a count or a time under its icon. Wide enough for the word "free" in every
+/// language.
+inline constexpr Vec2 kStatusTile{128, 136};
 
 // The first row is the currency bar.
 inline const kit::Spot kFollowCounter = kit::At(Anchor::topLeft, {44, -36}, {270, 72});
@@ -22,9 +23,11 @@ inline const kit::Spot kMainQuest = kit::At(Anchor::topLeft, {20, -136}, {660, 1
 inline const kit::Spot kAdTicket = kit::At(Anchor::topRight, {-148, -134}, kSmallTile);
 inline const kit::Spot kQuests = kit::At(Anchor::topRight, {-16, -134}, kSmallTile);
 
-// Columns for buttons that come and go. Boosters are on the left, and the rest on the right.
-inline const kit::Spot kBoosterColumn = kit::At(Anchor::topLeft, {12, -262}, {kStatusTile.x, 600});
-inline const kit::Spot kOfferColumn = kit::At(Anchor::topRight, {-12, -276}, {kStatusTile.x, 600});
+// Columns for buttons that come and go. On a tall screen the bakery fills the width, and these lie
+// on its side walls. Down the right wall, from the roof to the chairs, stands nothing, so the
+// boosters go there; the seasonal offers, one or two, go on the left.
+inline const kit::Spot kBoosterColumn = kit::At(Anchor::topRight, {-8, -276}, {kStatusTile.x, 600});
+inline const kit::Spot kOfferColumn = kit::At(Anchor::topLeft, {8, -262}, {kStatusTile.x, 600});
 /// Passing news between them: a rude customer's arrival, an expert's skill.
 inline constexpr float kNewsWidth = 780;
 inline const kit::Spot kNewsColumn = kit::At(Anchor::top, {0, -262}, {kNewsWidth, 600});

@@ -14,8 +14,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBannerHeight = 280;
+constexpr float kBannerHeight = 240;
+/// Under the banner, as on the poster: over the scenery the words ran into what stands there.
+constexpr float kHintHeight = 96;
 constexpr float kStocksHeight = 100;
+constexpr float kAboveStocks = kBannerHeight + kHintHeight;
 constexpr float kFooterHeight = 148;
 
 template <class Panel>
@@ -72,15 +75,16 @@ ThemaEventCanvas& BuildWindow(Node& scene) {
 
   const auto [banner, scenery] = GroundScenery(frame.body, Dock(Edge::top, kBannerHeight));
   canvas.bgImg = &scenery;
-  Caption(banner, "Hint", Fill({210, 16, 210, 50}), "message_event_hint", Outlined(38));
   PictureButton(banner, "InfoBtn", At(Anchor::topLeft, {-14, 14}, {76, 76}), "icons/info")
       .OnTap([&canvas] { canvas.OnClickedInfo(); });
-  Node& stocks = Row(frame.body, "Stocks", Dock(Edge::top, kStocksHeight, {0, kBannerHeight}), 18);
+  Caption(frame.body, "Hint", Dock(Edge::top, kHintHeight, {16, kBannerHeight, 16, 0}),
+          "message_event_hint", Inked(34));
+  Node& stocks = Row(frame.body, "Stocks", Dock(Edge::top, kStocksHeight, {0, kAboveStocks}), 18);
   canvas.mainPanel = &stocks.Add<ThemaEventIngredientMainPanel>();
   canvas.mainPanel->ingredientInventoryPanels = {stocks, BuildStockCounter};
 
   Node& contents =
-      Inset(frame.body, "Contents", Fill({0, kBannerHeight + kStocksHeight, 0, kFooterHeight}));
+      Inset(frame.body, "Contents", Fill({0, kAboveStocks + kStocksHeight, 0, kFooterHeight}));
   canvas.contentsBgImg = contents.Get<Image>();
   const Scroller list = ScrollList(contents, "Slots", Fill(8), 12);
   canvas.scrollView = &list.view;

@@ -12,10 +12,12 @@ using namespace kit;
 namespace {
 
 constexpr float kWidth = 860;
-constexpr float kTextWidth = 420;
+constexpr float kTextWidth = 410;
+/// Room that the day button's throb keeps from the words and the edge of its row.
+constexpr float kThrob = 0.06f;
 
 DailyRewardDayInfoBtn& BuildDayBtn(Node& row, int day) {
-  const Btn look = TextButton(row, "DayBtn", At(Anchor::right, {-22, 0}, {216, 112}), Tone::green);
+  const Btn look = TextButton(row, "DayBtn", At(Anchor::right, {-34, 0}, {204, 112}), Tone::green);
   auto& button = look.node.Add<DailyRewardDayInfoBtn>(day);
   look.Calls(button, &DailyRewardDayInfoBtn::OnClickedBtn);
   look.button.disabledTint = Color::White();
@@ -25,7 +27,9 @@ DailyRewardDayInfoBtn& BuildDayBtn(Node& row, int day) {
   button.rewardBtnSprite = Face(Tone::green);
   button.rewardedBtnSprite = Face(Tone::grey);
   button.inactiveSprite = Face(Tone::cream);
-  const auto throb = [&node = look.node](float t) { node.SetScale(1 + 0.08f * std::sin(t * kPi)); };
+  const auto throb = [&node = look.node](float t) {
+    node.SetScale(1 + kThrob * std::sin(t * kPi));
+  };
   button.anim = &look.node.Add<Animator>()
                      .AddClip("idle", {.loop = false})
                      .AddClip("active", {.motion = throb, .motionSec = 0.7f});
