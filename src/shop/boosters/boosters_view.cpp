@@ -52,8 +52,9 @@ SubscriptionStatePanel& AddOffer(const Btn& tile, SubscriptionCategory category,
   offer.productKey = product.productKey;
   offer.limitCount = ParseInt(product.price).value_or(0);
   offer.inactiveColor = Color::Hex(0xFFFFFF, 0.6f);
+  // On the tile's inner corner: the column stands at the screen's right edge.
   offer.adIconObj =
-      &Picture(tile.node, "Ad", On(Anchor::topRight, {-10, -14}, {54, 54}), "icons/ad").GetNode();
+      &Picture(tile.node, "Ad", On(Anchor::topLeft, {10, -14}, {54, 54}), "icons/ad").GetNode();
   offer.panelAnim = &AddWave(tile.node, "free", [&node = tile.node](float wave) {
     node.SetScale(1 + kBeckonScale * wave);
   });
