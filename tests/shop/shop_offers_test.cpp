@@ -33,7 +33,7 @@ class ShopOffers : public ShopTest {
     ShopBasePanel& panel =
         Instantiate(BuildOffer, page.scrollView->Content().GetNode(), offer, CardShape::wide);
     panel.GetNode().SetName("Extra");
-    panel.GetNode().SetAsFirstSibling();
+    panel.GetNode().SetSiblingIndex(0);
     panel.InitPanel();
     page.shopBasePanels.push_back(&panel);
     ShopMgr::Instance()->OpenShop();

@@ -6,6 +6,7 @@
 #include "characters/book/customer_info.h"
 #include "characters/customers/customer_mgr.h"
 #include "core/events/red_dot_mgr.h"
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "ui_kit/kit.h"
@@ -67,9 +68,8 @@ void BuildPage(BookCanvas& book, Node& tabs, Node& pages, std::string titleKey,
 }
 
 BookCanvas& BuildBookCanvas(Node& scene) {
-  Node& screen = Overlay(scene, "BookCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& book = screen.Add<BookCanvas>();
+  auto& book = BuildGameScreen<BookCanvas>(scene, "BookCanvas", Layer::screen);
+  Node& screen = book.GetNode();
   const Frame frame = Sheet(screen, "word_guest_book").ClosedBy(book, &BookCanvas::CloseBtn);
   Node& tabs = Row(frame.body, "Tabs", Dock(Edge::top, kTabHeight), 16);
   Node& pages = Box(frame.body, "Pages", Fill({0, kTabHeight + 16, 0, 0}));

@@ -91,7 +91,7 @@ EmployCategoryPanel& BuildDrawPage(Node& pages) {
 
 PickedEmployeeCanvas& BuildDrawResult(Node& scene) {
   auto& canvas =
-      BuildStaffCanvas<PickedEmployeeCanvas>(scene, "PickedEmployeeCanvas", Layer::detail);
+      BuildGameScreen<PickedEmployeeCanvas>(scene, "PickedEmployeeCanvas", Layer::detail);
   const Frame frame =
       Dialog(canvas.GetNode()).ClosedBy(canvas, &PickedEmployeeCanvas::OnClickedClose);
   canvas.nameText = &frame.title;
@@ -119,7 +119,7 @@ PickedEmployeeCanvas& BuildDrawResult(Node& scene) {
 }
 
 RandonPickChanceInfoCanvas& BuildDrawOdds(Node& scene) {
-  auto& canvas = BuildStaffCanvas<RandonPickChanceInfoCanvas>(scene, "DrawOddsCanvas", Layer::info);
+  auto& canvas = BuildGameScreen<RandonPickChanceInfoCanvas>(scene, "DrawOddsCanvas", Layer::info);
   const Frame frame = Dialog(canvas.GetNode(), "word_draw_odds", kOddsWidth)
                           .ClosedBy(canvas, &RandonPickChanceInfoCanvas::OnClickedClose);
   Node& table = Stack(frame.body, "Table", kOddsWidth, 12, Color::Clear());

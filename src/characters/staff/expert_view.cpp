@@ -84,7 +84,7 @@ EmployCategoryPanel& BuildExpertPage(Node& pages) {
 }
 
 ExpertInfoCanvas& BuildExpertWindow(Node& scene) {
-  auto& canvas = BuildStaffCanvas<ExpertInfoCanvas>(scene, "ExpertInfoCanvas", Layer::detail);
+  auto& canvas = BuildGameScreen<ExpertInfoCanvas>(scene, "ExpertInfoCanvas", Layer::detail);
   const Frame frame = Dialog(canvas.GetNode()).ClosedBy(canvas, &ExpertInfoCanvas::OnClickedClose);
   canvas.nameText = &frame.title;
   canvas.portrait = &BuildWindowPortrait(frame.body);

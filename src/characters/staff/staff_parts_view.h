@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/staff/staff_panels.h"
-#include "core/hud/main_ui.h"
+#include "core/hud/game_screen_view.h"
 #include "ui_kit/kit.h"
 
 class EffectDetailPanel;
@@ -20,13 +20,6 @@ ExpertInfoCanvas& BuildExpertWindow(Node& scene);
 WaiterInfoCanvas& BuildWaiterWindow(Node& scene);
 PickedEmployeeCanvas& BuildDrawResult(Node& scene);
 RandonPickChanceInfoCanvas& BuildDrawOdds(Node& scene);
-
-template <class Screen>
-Screen& BuildStaffCanvas(Node& scene, std::string name, kit::Layer layer) {
-  Node& node = kit::Overlay(scene, std::move(name), layer);
-  node.Add<GamePopUp>();
-  return node.Add<Screen>();
-}
 
 /// A scrolling grid for `BuildStaffCard`s.
 kit::Scroller BuildStaffGrid(Node& pages, std::string name);

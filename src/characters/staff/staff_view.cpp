@@ -26,7 +26,7 @@ Node& BuildTab(EmployCanvas& canvas, Node& row, EmployType type, std::string nam
 }
 
 EmployCanvas& BuildScreen(Node& scene) {
-  auto& canvas = BuildStaffCanvas<EmployCanvas>(scene, "EmployCanvas", Layer::screen);
+  auto& canvas = BuildGameScreen<EmployCanvas>(scene, "EmployCanvas", Layer::screen);
   const Frame frame =
       Sheet(canvas.GetNode(), "word_staff").ClosedBy(canvas, &EmployCanvas::ClickClose);
 

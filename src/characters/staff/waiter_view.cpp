@@ -35,7 +35,7 @@ EmployCategoryPanel& BuildWaiterPage(Node& pages) {
 }
 
 WaiterInfoCanvas& BuildWaiterWindow(Node& scene) {
-  auto& canvas = BuildStaffCanvas<WaiterInfoCanvas>(scene, "WaiterInfoCanvas", Layer::info);
+  auto& canvas = BuildGameScreen<WaiterInfoCanvas>(scene, "WaiterInfoCanvas", Layer::info);
   const Frame frame = Dialog(canvas.GetNode()).ClosedBy(canvas, &WaiterInfoCanvas::OnClickedClose);
   canvas.nameText = &frame.title;
   canvas.portrait = &BuildWindowPortrait(frame.body);

@@ -1,25 +1,17 @@
 #include "core/boot/boot_loader.h"
 
 #include "engine/scene/scenes.h"
-#include "engine/scene/singleton.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/boot/boot_steps.h"
 
 namespace Quillbark::Game {
-namespace {
 
-struct Boot : Singleton<Boot> {
-  bool isDone = false;
-};
-
-}  // namespace
-
-bool Loader::IsDone() { return Boot::Instance().isDone; }
+bool Loader::IsDone() { return Core::IsBootDone(); }
 
 void Loader::Start() {
   GetNode().SetParent(Scenes::PersistentRoot());
-  Boot::Instance().isDone = false;
+  Core::SetBootDone(false);
   _progressBar->SetActive(false);
   StartRoutine(Run());
 }
@@ -31,7 +23,7 @@ Routine Loader::Run() {
 
   _progressBar->SetActive(true);
   co_await Core::LoadModules([this](float progress) { SetProgress(progress); });
-  Boot::Instance().isDone = true;
+  Core::SetBootDone(true);
   GetNode().Destroy();
 }
 

@@ -26,16 +26,20 @@ class BlockPopupCanvas : public BasePopupCanvas {
   Label* infoText = nullptr;
 };
 
-/// A question with two answers.
+/// A question with two answers. It hides before it answers, so that an answer may ask again.
 class YesOrNoPopupCanavs : public BasePopupCanvas {
  public:
-  YesOrNoPopupCanavs() : BasePopupCanvas(PopupType::yesOrNo) {}
+  YesOrNoPopupCanavs() : YesOrNoPopupCanavs(PopupType::yesOrNo) {}
   void OpenCanvas(Text title, Text question, ResultCallback callback) override;
   void OnClickedYes() { Close(CallbackResult::success); }
   void OnClickedNo() { Close(CallbackResult::fail); }
 
   Label* titleText = nullptr;
   Label* subText = nullptr;
+
+ protected:
+  /// For another kind of popup that asks the same way.
+  explicit YesOrNoPopupCanavs(PopupType type) : BasePopupCanvas(type) {}
 
  private:
   void Close(CallbackResult result);

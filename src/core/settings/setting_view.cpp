@@ -1,5 +1,6 @@
 #include "core/settings/setting_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "core/settings/setting_screen.h"
@@ -87,11 +88,10 @@ LanguageMainPanel& BuildLanguagePanel(Node& canvas) {
 
 void BuildSettings(Node& scene) {
   auto& mgr = scene.AddChild("SettingMgr").Add<SettingMgr>();
-  Node& screen = Overlay(scene, "SettingCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  mgr.settingCanvas = &screen.Add<SettingCanvas>();
-  mgr.settingCanvas->settingMainPanel = &BuildMainPanel(screen);
-  mgr.settingCanvas->languageMainPanel = &BuildLanguagePanel(screen);
+  auto& canvas = BuildGameScreen<SettingCanvas>(scene, "SettingCanvas", Layer::screen);
+  mgr.settingCanvas = &canvas;
+  canvas.settingMainPanel = &BuildMainPanel(canvas.GetNode());
+  canvas.languageMainPanel = &BuildLanguagePanel(canvas.GetNode());
 
   Node& mainHud = MainUIMgr::Instance()->mainUICanvas->GetNode();
   IconTile(mainHud, "SettingBtn", hud::kSettings, "icons/settings").node.Add<SettingOpenBtn>();

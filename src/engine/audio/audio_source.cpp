@@ -30,22 +30,12 @@ void AudioSource::Play(float delay) {
   StopClip();
   if (!clip_ || !IsShown()) return;
   mark_ = Mark{Now() + std::max(0.f, delay), 0};
-  StartVoice(*clip_, *mark_, std::nullopt);
+  StartVoice(*clip_, *mark_);
 }
 
-void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
-  if (!IsShown()) return;
-  oneShotsEnd_ = std::max(oneShotsEnd_, Now() + clip.Length() / pitch_);
-  StartVoice(clip, {Now(), 0}, Clamp01(volumeScale));
-}
+void AudioSource::Stop() { StopClip(); }
 
-void AudioSource::Stop() {
-  mark_.reset();
-  oneShotsEnd_ = 0;
-  if (Mixer* mixer = GetMixer()) mixer->Stop(this, /*oneShotsToo=*/true);
-}
-
-bool AudioSource::IsPlaying() const { return ClipTime() || Now() < oneShotsEnd_; }
+bool AudioSource::IsPlaying() const { return ClipTime().has_value(); }
 
 float AudioSource::Time() const { return static_cast<float>(ClipTime().value_or(0)); }
 
@@ -94,21 +84,16 @@ void AudioSource::Settle() {
   }
 }
 
-void AudioSource::StartVoice(AudioClip& clip, Mark mark, std::optional<float> oneShotGain) {
+void AudioSource::StartVoice(AudioClip& clip, Mark mark) {
   Mixer* mixer = GetMixer();
   if (!mixer) return;
-  mixer->Start({this,
-                clip.Samples(),
-                {Gain(), pitch_, loop_},
-                mark.time,
-                mark.audioTime - Now(),
-                oneShotGain});
+  mixer->Start({this, clip.Samples(), {Gain(), pitch_, loop_}, mark.time, mark.audioTime - Now()});
   if (spatial.blend > 0 && !following_.IsRunning()) following_ = StartRoutine(FollowListener());
 }
 
 void AudioSource::StopClip() {
   mark_.reset();
-  if (Mixer* mixer = GetMixer()) mixer->Stop(this, /*oneShotsToo=*/false);
+  if (Mixer* mixer = GetMixer()) mixer->Stop(this);
 }
 
 void AudioSource::UpdateVoices() {

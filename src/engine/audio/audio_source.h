@@ -9,7 +9,7 @@ NAMED_ENUM(AudioRolloffMode, logarithmic, linear, custom);
 /// The ear from which the distance of a placed sound is measured; without one, the world's origin.
 class AudioListener : public SceneSingleton<AudioListener> {};
 
-/// Plays one clip at a time, and any number of one-shots over it. Hiding its node stops them all.
+/// Plays one clip at a time. Hiding its node stops it.
 class AudioSource : public Component {
  public:
   /// How the node's place is heard. Distance lowers the volume; a custom roll-off is heard as a
@@ -27,7 +27,6 @@ class AudioSource : public Component {
 
   /// From the beginning, after `delay` seconds. Does nothing without a clip, or when hidden.
   void Play(float delay = 0);
-  void PlayOneShot(AudioClip& clip, float volumeScale = 1);
   void Stop();
   /// Also while muted, paused, or waiting for a delayed start.
   bool IsPlaying() const;
@@ -70,7 +69,7 @@ class AudioSource : public Component {
   std::optional<double> ClipTime() const;
   /// Moves the mark to now, ahead of a change of speed or looping.
   void Settle();
-  void StartVoice(AudioClip& clip, Mark mark, std::optional<float> oneShotGain);
+  void StartVoice(AudioClip& clip, Mark mark);
   void StopClip();
   void UpdateVoices();
   float Gain() const;
@@ -82,6 +81,5 @@ class AudioSource : public Component {
   bool loop_ = false;
   bool muted_ = false;
   std::optional<Mark> mark_;
-  double oneShotsEnd_ = 0;
   RoutineHandle following_;
 };

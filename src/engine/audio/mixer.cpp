@@ -15,11 +15,9 @@ void Mixer::Change(const void* owner, Settings settings) {
   }
 }
 
-void Mixer::Stop(const void* owner, bool oneShotsToo) {
+void Mixer::Stop(const void* owner) {
   const std::scoped_lock lock(mutex_);
-  std::erase_if(voices_, [&](const Voice& voice) {
-    return voice.owner == owner && (oneShotsToo || !voice.oneShotGain);
-  });
+  std::erase_if(voices_, [&](const Voice& voice) { return voice.owner == owner; });
 }
 
 void Mixer::SetPaused(bool paused) {
@@ -52,8 +50,8 @@ void Mixer::Add(Voice& voice, std::span<float> output) {
   const AudioSamples& samples = voice.samples.get();
   const std::size_t frames = samples.values.size() / samples.channels;
   const double length = static_cast<double>(frames) / samples.framesPerSecond;
-  const bool loop = voice.settings.loop && !voice.oneShotGain && frames > 0;
-  const float gain = voice.settings.gain * voice.oneShotGain.value_or(1) / kFullScale;
+  const bool loop = voice.settings.loop && frames > 0;
+  const float gain = voice.settings.gain / kFullScale;
 
   for (std::size_t at = 0; at + kChannels <= output.size(); at += kChannels) {
     if (voice.delay > 0) {

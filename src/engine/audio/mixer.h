@@ -1,7 +1,6 @@
 #pragma once
 
 #include <mutex>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,13 +27,11 @@ class Mixer {
     /// Seconds into the sound.
     double time = 0;
     double delay = 0;
-    /// Set for a sound that plays over its owner's main one: it never loops, and is scaled by this.
-    std::optional<float> oneShotGain;
   };
 
   void Start(Voice voice);
   void Change(const void* owner, Settings settings);
-  void Stop(const void* owner, bool oneShotsToo);
+  void Stop(const void* owner);
   void SetPaused(bool paused);
   /// Unlike a pause, this lets the sounds run on.
   void SetSilent(bool silent);

@@ -65,8 +65,6 @@ void Node::SetSiblingIndex(int index) {
   TellPlacements();
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
-
 Node* Node::Find(std::string_view tail) const {
   for (Node* child : children_) {
     if (child->PathEndsWith(tail)) return child;

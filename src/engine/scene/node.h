@@ -45,9 +45,8 @@ class Node : public Trackable {
   const std::vector<Node*>& Children() const { return children_; }
   /// Moves to the end of `parent`'s children, keeping the local position, rotation and scale.
   void SetParent(Node& parent);
+  /// An index past the end moves it to the end.
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
   /// The first node below this one, hidden or not, whose path ends in `tail` ("Shop/CloseBtn").
   Node* Find(std::string_view tail) const;
   bool PathEndsWith(std::string_view tail) const;

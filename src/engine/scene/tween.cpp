@@ -27,11 +27,9 @@ struct TweenState {
 
   void Advance() {
     elapsed += realTime ? RealTime::Delta() : GameTime::Delta();
-    const double played = elapsed - delay;
-    if (played < 0) return;
-    if (seconds <= 0 || (loops >= 0 && played >= double{seconds} * loops)) return Finish();
-    const double pass = std::floor(played / seconds);
-    Show(pass, static_cast<float>(played / seconds - pass));
+    if (seconds <= 0 || (loops >= 0 && elapsed >= double{seconds} * loops)) return Finish();
+    const double pass = std::floor(elapsed / seconds);
+    Show(pass, static_cast<float>(elapsed / seconds - pass));
   }
 
   const Trackable* target = nullptr;
@@ -39,7 +37,6 @@ struct TweenState {
   Callback<float> apply;
   Action onComplete;
   float seconds = 0;
-  float delay = 0;
   double elapsed = 0;
   Ease ease = Ease::OutQuad;
   std::optional<Curve> curve;
@@ -64,11 +61,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetEase(const Curve& curve) const {
   if (const auto state = state_.lock()) state->curve = curve;
-  return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-  if (const auto state = state_.lock()) state->delay = seconds;
   return *this;
 }
 

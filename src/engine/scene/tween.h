@@ -29,7 +29,6 @@ class Tween {
 
   Tween SetEase(Ease ease) const;
   Tween SetEase(const Curve& curve) const;
-  Tween SetDelay(float seconds) const;
   /// `count` is the number of passes; a yoyo there and back is two.
   Tween SetLoops(int count, LoopType type = LoopType::restart) const;
   /// Ignores the time scale.

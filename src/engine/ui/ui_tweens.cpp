@@ -34,11 +34,6 @@ Tween TweenColor(Graphic& graphic, Color color, float seconds) {
   return TweenField(graphic, graphic.color, color, seconds);
 }
 
-Tween TweenAnchoredMove(RectTransform& rect, Vec2 anchoredPosition, float seconds) {
-  return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                       anchoredPosition, seconds);
-}
-
 Tween TweenScroll(ScrollView& view, float offset, float seconds) {
   return TweenProperty(view, &ScrollView::Offset, &ScrollView::SetOffset, offset, seconds);
 }

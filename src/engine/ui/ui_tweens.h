@@ -4,7 +4,6 @@
 
 class CanvasGroup;
 class Graphic;
-class RectTransform;
 class ScrollView;
 
 // Each tween's target, for `KillTweens`, is the component that it is given.
@@ -12,6 +11,5 @@ class ScrollView;
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenFade(CanvasGroup& group, float alpha, float seconds);
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
-Tween TweenAnchoredMove(RectTransform& rect, Vec2 anchoredPosition, float seconds);
 /// To an offset in pixels.
 Tween TweenScroll(ScrollView& view, float offset, float seconds);

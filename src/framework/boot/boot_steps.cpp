@@ -4,6 +4,7 @@
 
 #include "engine/base/clocks.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/event_system.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/boot/loader.h"
@@ -17,7 +18,15 @@ constexpr float kLogoFadeSec = 1;
 constexpr float kModulesSec = 5;
 constexpr float kHurry = 5;
 
+struct Boot : Singleton<Boot> {
+  bool isDone = false;
+};
+
 }  // namespace
+
+bool IsBootDone() { return Boot::Instance().isDone; }
+
+void SetBootDone(bool done) { Boot::Instance().isDone = done; }
 
 Routine HoldAndFadeLogos(Callback<float> setAlpha) {
   co_await Seconds(kLogoHoldSec);

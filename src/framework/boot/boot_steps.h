@@ -12,4 +12,9 @@ Routine HoldAndFadeLogos(Callback<float> setAlpha);
 /// have an interstitial ready. The progress runs from 0 to 1, and hurries once nothing is awaited.
 Routine LoadModules(Callback<float> setProgress);
 
+/// Whether a loader has gone through both halves: what every loader's `IsDone` answers. A new
+/// runtime begins undone.
+bool IsBootDone();
+void SetBootDone(bool done);
+
 }  // namespace Quillbark::Core

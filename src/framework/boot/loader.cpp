@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "engine/graphics/animator.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/singleton.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -18,13 +17,9 @@ constexpr float kEmptyGaugeWidth = 15;
 constexpr float kSplashSec = 0.8f;
 constexpr float kSplashFadeSec = 0.4f;
 
-struct Boot : Singleton<Boot> {
-  bool isDone = false;
-};
-
 }  // namespace
 
-bool Loader::IsDone() { return Boot::Instance().isDone; }
+bool Loader::IsDone() { return IsBootDone(); }
 
 void Loader::Start() {
   GetNode().SetParent(Scenes::PersistentRoot());
@@ -69,7 +64,7 @@ Routine Loader::Load(CanvasGroup* layout, std::vector<Animator*> animators) {
   co_await HoldAndFadeLogos(setAlpha);
   ShowBar();
   co_await LoadModules(setProgress);
-  Boot::Instance().isDone = true;
+  SetBootDone(true);
   GetNode().Destroy();
 }
 

@@ -1,5 +1,5 @@
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
-#include "core/hud/main_ui.h"
 #include "kitchen/garden_menu/garden_menu.h"
 #include "kitchen/menus/menu_view.h"
 #include "kitchen/puzzle/match_game_type.h"
@@ -44,9 +44,8 @@ GardenRecipeDisplayPanel& BuildSlot(Node& grid) {
 
 void BuildGardenMenu(Node& scene) {
   auto& mgr = scene.AddChild("GardenMenuMgr").Add<GardenMenuMgr>();
-  Node& screen = Overlay(scene, "GardenMenuCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<GardenMenuCanvas>();
+  auto& canvas = BuildGameScreen<GardenMenuCanvas>(scene, "GardenMenuCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   mgr.menuCanvas = &canvas;
 
   const Frame frame = Sheet(screen, "word_coffee_menu");

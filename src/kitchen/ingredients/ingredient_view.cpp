@@ -1,7 +1,7 @@
 #include "kitchen/ingredients/ingredient_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
-#include "core/hud/main_ui.h"
 #include "kitchen/ingredients/ingredient_cost.h"
 #include "kitchen/ingredients/ingredient_flight.h"
 #include "kitchen/ingredients/ingredient_inventory.h"
@@ -37,9 +37,9 @@ IngredientInventoryPanel& BuildInventoryCell(Node& parent) {
 }
 
 IngredientInventoryCanvas& BuildInventory(Node& scene) {
-  Node& screen = Overlay(scene, "InventoryCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<IngredientInventoryCanvas>();
+  auto& canvas =
+      BuildGameScreen<IngredientInventoryCanvas>(scene, "InventoryCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   const Frame frame = Sheet(screen, "word_inventory");
   frame.ClosedBy(canvas, &InfoWindow::OnClickedClose);
   canvas.inventoryPanels = {ScrollGrid(frame.body, "Stocks", Fill(), {214, 284}).content,

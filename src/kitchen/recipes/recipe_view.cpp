@@ -1,5 +1,6 @@
 #include "kitchen/recipes/recipe_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/main_ui.h"
 #include "kitchen/ingredients/ingredient_view.h"
 #include "kitchen/recipes/recipe_book.h"
@@ -76,9 +77,8 @@ RecipeBookListPanel& BuildBookEntry(Node& parent) {
 }
 
 RecipeBookListCanvas& BuildBookList(Node& scene) {
-  Node& screen = Overlay(scene, "RecipeBookCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<RecipeBookListCanvas>();
+  auto& canvas = BuildGameScreen<RecipeBookListCanvas>(scene, "RecipeBookCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   const Frame frame = Sheet(screen, "word_recipe_book");
   frame.ClosedBy(canvas, &InfoWindow::OnClickedClose);
   canvas.hintObj =

@@ -1,4 +1,4 @@
-#include "core/hud/main_ui.h"
+#include "core/hud/game_screen_view.h"
 #include "kitchen/menus/menu_type.h"
 #include "progression/levels/lv_details.h"
 #include "progression/levels/lv_mgr.h"
@@ -20,9 +20,8 @@ Label& BuildLevelHeart(Node& parent, const Spot& spot, float letters) {
 }
 
 LvUpCanvas& BuildLvUp(Node& scene) {
-  Node& screen = Overlay(scene, "LvUpCanvas", Layer::announcement);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<LvUpCanvas>();
+  auto& canvas = BuildGameScreen<LvUpCanvas>(scene, "LvUpCanvas", Layer::announcement);
+  Node& screen = canvas.GetNode();
   const Frame frame =
       Dialog(screen, "lv_up_title").ClosedBy(canvas, &LvUpCanvas::OnClickedCloseBtn);
   Node& stage = Box(frame.body, "Picture", Square(380));
@@ -93,9 +92,8 @@ void BuildDetails(Node& list) {
 
 LvInfoCanvas& BuildLvInfo(Node& scene) {
   // Above the other screens, since the currency bar opens it from any of them.
-  Node& screen = Overlay(scene, "LvInfoCanvas", Layer::info);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<LvInfoCanvas>();
+  auto& canvas = BuildGameScreen<LvInfoCanvas>(scene, "LvInfoCanvas", Layer::info);
+  Node& screen = canvas.GetNode();
   const Frame frame = Sheet(screen, "lv_info_title");
   frame.ClosedBy(canvas, &LvInfoCanvas::OnClickedCloseCanvas);
 

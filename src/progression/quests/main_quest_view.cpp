@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/events/red_dot_mgr.h"
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "engine/graphics/animator.h"
@@ -48,9 +49,8 @@ MainQuestValueMainPanel& BuildValuePanels(Node& body) {
 }
 
 MainQuestCanvas& BuildWindow(Node& scene) {
-  Node& screen = Overlay(scene, "MainQuestCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<MainQuestCanvas>();
+  auto& canvas = BuildGameScreen<MainQuestCanvas>(scene, "MainQuestCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   const Frame frame = Dialog(screen, {}, kWidth).ClosedBy(canvas, &MainQuestCanvas::CloseBtn);
   canvas.titleText = &frame.title;
   canvas.subText = &Paragraph(frame.body, "Goal", kWidth, kHeading);

@@ -1,6 +1,7 @@
 #include "progression/quests/quests_view.h"
 
 #include "core/events/red_dot_mgr.h"
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "progression/achievements/achievement_catalogue.h"
@@ -94,9 +95,8 @@ QuestCategoryBtn& BuildTab(Node& tabs, std::string name, std::string key, QuestC
 }  // namespace
 
 void BuildQuestWindow(Node& scene, QuestMgr& mgr) {
-  Node& screen = Overlay(scene, "QuestCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<QuestCanvas>();
+  auto& canvas = BuildGameScreen<QuestCanvas>(scene, "QuestCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   mgr.questCanvas = &canvas;
   const Frame frame = Sheet(screen, "word_quests").ClosedBy(canvas, &QuestCanvas::CloseQuest);
 

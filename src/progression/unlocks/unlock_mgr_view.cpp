@@ -1,4 +1,4 @@
-#include "core/hud/main_ui.h"
+#include "core/hud/game_screen_view.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "ui_kit/kit.h"
 
@@ -23,9 +23,8 @@ void FillPanel(UnlockBasePanel& panel, UnlockCanvas& canvas) {
 
 void BuildUnlockAnnouncements(Node& scene) {
   auto& mgr = scene.AddChild("UnlockMgr").Add<UnlockMgr>();
-  Node& screen = Overlay(scene, "UnlockCanvas", Layer::announcement);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<UnlockCanvas>();
+  auto& canvas = BuildGameScreen<UnlockCanvas>(scene, "UnlockCanvas", Layer::announcement);
+  Node& screen = canvas.GetNode();
   mgr.unlockCanvas = &canvas;
 
   UnlockChairPanel* chair = nullptr;

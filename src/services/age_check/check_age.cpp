@@ -6,7 +6,6 @@
 #include "core/text/text_loader.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/strings.h"
-#include "engine/ui/label.h"
 #include "services/age_check/age_slot_controller.h"
 #include "services/analytics/analytics.h"
 
@@ -30,19 +29,6 @@ AnalyticsHelper::Param RetentionIdx() {
 }
 
 }  // namespace
-
-void AgreePopupCanvas::OpenCanvas(Text title, Text text, ResultCallback callback) {
-  ActiveCanvas(true);
-  endCallback = std::move(callback);
-  titleText->SetText(title);
-  subText->SetText(text);
-}
-
-void AgreePopupCanvas::Close(CallbackResult result) {
-  PlayClick();
-  ActiveCanvas(false);
-  endCallback(result);
-}
 
 void CheckAgeCanvas::InitCanvas() {
   slotController->InitCtr();

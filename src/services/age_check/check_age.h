@@ -1,25 +1,14 @@
 #pragma once
 
-#include "core/popups/popup_mgr.h"
+#include "core/popups/common_popups.h"
 
 class AgeSlotController;
-class Label;
 
 /// The terms, to accept or refuse.
-class AgreePopupCanvas : public BasePopupCanvas {
+class AgreePopupCanvas : public YesOrNoPopupCanavs {
  public:
-  AgreePopupCanvas() : BasePopupCanvas(PopupType::agree) {}
-  void OpenCanvas(Text title, Text text, ResultCallback callback) override;
-  void OnClickedAgree() { Close(CallbackResult::success); }
-  void OnClickedNo() { Close(CallbackResult::fail); }
-
-  Label* titleText = nullptr;
-  Label* subText = nullptr;
-
- private:
-  void Close(CallbackResult result);
-
-  ResultCallback endCallback;
+  AgreePopupCanvas() : YesOrNoPopupCanavs(PopupType::agree) {}
+  void OnClickedAgree() { OnClickedYes(); }
 };
 
 /// Asks for the year of birth and then for the terms. It stays until both are good.

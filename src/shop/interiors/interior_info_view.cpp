@@ -1,4 +1,4 @@
-#include "core/hud/main_ui.h"
+#include "core/hud/game_screen_view.h"
 #include "shop/interiors/interior_benefit_panel.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/interiors/interior_info_canvas.h"
@@ -145,9 +145,8 @@ InteriorPlaceSelectPanel& BuildSelector(const Frame& frame) {
 }
 
 InteriorInfoCanvas& BuildDetailScreen(Node& scene) {
-  Node& screen = Overlay(scene, "InteriorInfoCanvas", Layer::detail);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<InteriorInfoCanvas>();
+  auto& canvas = BuildGameScreen<InteriorInfoCanvas>(scene, "InteriorInfoCanvas", Layer::detail);
+  Node& screen = canvas.GetNode();
   const Frame frame = Sheet(screen);
   frame.ClosedBy(canvas, &InteriorInfoCanvas::OnClickedClose);
   canvas.placeSelectPanel = &BuildSelector(frame);
@@ -163,9 +162,9 @@ InteriorInfoCanvas& BuildDetailScreen(Node& scene) {
 }
 
 InteriorSimpleInfoCanavs& BuildSimpleScreen(Node& scene) {
-  Node& screen = Overlay(scene, "InteriorSimpleInfoCanvas", Layer::info);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<InteriorSimpleInfoCanavs>();
+  auto& canvas =
+      BuildGameScreen<InteriorSimpleInfoCanavs>(scene, "InteriorSimpleInfoCanvas", Layer::info);
+  Node& screen = canvas.GetNode();
   const Frame frame = Dialog(screen);
   frame.ClosedBy(canvas, &InteriorSimpleInfoCanavs::OnClickedClose);
   canvas.interiorTypeText = &frame.title;

@@ -1,7 +1,7 @@
 #include "shop/interiors/interior_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
-#include "core/hud/main_ui.h"
 #include "progression/unlocks/unlock_panels_view.h"
 #include "shop/interiors/interior_canvas.h"
 #include "shop/interiors/interior_mgr.h"
@@ -77,9 +77,8 @@ void BuildOpenButton(AreaType area) {
 
 void BuildInteriorManagement(Node& scene) {
   auto& mgr = scene.AddChild("InteriorMgr").Add<InteriorMgr>();
-  Node& screen = Overlay(scene, "InteriorCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<InteriorCanvas>();
+  auto& canvas = BuildGameScreen<InteriorCanvas>(scene, "InteriorCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   mgr.interiorCanvas = &canvas;
 
   const Frame frame = Sheet(screen, "word_furniture");

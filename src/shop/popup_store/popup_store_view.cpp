@@ -1,5 +1,6 @@
 #include "shop/popup_store/popup_store_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "core/popups/common_popups.h"
@@ -38,9 +39,8 @@ PopupStoreProductPanel& BuildTile(Node& grid) {
 }
 
 PopupStoreCanvas& BuildWindow(Node& scene, size_t productCount) {
-  Node& screen = Overlay(scene, "PopupStoreCanvas", Layer::shop);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<PopupStoreCanvas>();
+  auto& canvas = BuildGameScreen<PopupStoreCanvas>(scene, "PopupStoreCanvas", Layer::shop);
+  Node& screen = canvas.GetNode();
   const Frame frame = Dialog(screen, {}, kWidth);
   frame.close.GetNode().Add<CanvasCloseBtn>();
   frame.backdrop.GetNode().Add<CanvasCloseBtn>();

@@ -1,5 +1,6 @@
 #include "shop/screen/shop_view.h"
 
+#include "core/hud/game_screen_view.h"
 #include "core/hud/hud_layout.h"
 #include "core/hud/main_ui.h"
 #include "core/popups/common_popups.h"
@@ -64,9 +65,8 @@ ShopBaseCategoryPanel& BuildPage(Node& body, ShopCategory category,
 }
 
 ShopCanavs& BuildScreen(Node& scene) {
-  Node& screen = Overlay(scene, "ShopCanvas", Layer::shop);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<ShopCanavs>();
+  auto& canvas = BuildGameScreen<ShopCanavs>(scene, "ShopCanvas", Layer::shop);
+  Node& screen = canvas.GetNode();
   const Frame frame = Sheet(screen, "word_shop").ClosedBy(canvas, &ShopCanavs::ClickClose);
   Node& tabs = Row(frame.body, "Tabs", Dock(Edge::top, kTabHeight), 12);
   const std::vector<ShopSection> sections = LoadShopSections();

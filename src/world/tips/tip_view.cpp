@@ -1,6 +1,6 @@
 #include "world/tips/tip_view.h"
 
-#include "core/hud/main_ui.h"
+#include "core/hud/game_screen_view.h"
 #include "engine/graphics/animator.h"
 #include "ui_kit/kit.h"
 #include "world/facilities/facility_scene.h"
@@ -34,9 +34,8 @@ GoldPerMinBuffDisplayPanel& BuildExpertBonus(Node& body) {
 
 void BuildTips(Node& scene) {
   auto& mgr = scene.AddChild("TipMgr").Add<TipMgr>();
-  Node& screen = Overlay(scene, "TipCanvas", Layer::screen);
-  screen.Add<GamePopUp>();
-  auto& canvas = screen.Add<TipCanvas>();
+  auto& canvas = BuildGameScreen<TipCanvas>(scene, "TipCanvas", Layer::screen);
+  Node& screen = canvas.GetNode();
   mgr.tipCanvas = &canvas;
 
   const Frame frame = Dialog(screen, "tipcase");

@@ -86,17 +86,6 @@ TEST_F(AudioTest, TheMixFollowsVolumePitchMutePauseAndDistance) {
   EXPECT_NEAR(Listen().peak, 0.05, 0.01);
 }
 
-TEST_F(AudioTest, AOneShotOutlastsAChangeOfClipAndNeverLoops) {
-  Audio::Instance().StartMixing();
-  source.SetLoop(true);
-  source.PlayOneShot(tone);
-  source.SetClip(nullptr);
-  EXPECT_TRUE(source.IsPlaying());
-  for (int i = 0; i < 5; ++i) EXPECT_GT(Listen().peak, 0.4);
-  Listen();
-  EXPECT_EQ(Listen().peak, 0);
-}
-
 TEST_F(AudioTest, AMissingSoundIsAnErrorThatNamesIt) {
   EXPECT_EQ(AudioClip::Find("sound/nothing"), nullptr);
   EXPECT_EQ(AudioClip::Load("sound/nothing"), nullptr);

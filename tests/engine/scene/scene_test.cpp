@@ -297,11 +297,11 @@ TEST_F(SceneTest, TweensOutliveHidingButNotKillingOrTheirTarget) {
   EXPECT_NEAR(killed.Position().x, 3, 0.01);
 }
 
-TEST_F(SceneTest, ADelayedYoyoStartsFromWhereItFindsTheNodeAndReturns) {
+TEST_F(SceneTest, AYoyoStartsFromWhereItFindsTheNodeAndReturns) {
   Node& node = Scenes::Root().AddChild("n");
-  const Tween tween = TweenScale(node, 4, 0.5f).SetDelay(0.5f).SetLoops(2, LoopType::yoyo);
+  const Tween tween = TweenScale(node, 4, 0.5f).SetLoops(2, LoopType::yoyo);
   node.SetScale(2);
-  Frames(60);
+  Frames(30);
   EXPECT_NEAR(node.Scale().x, 4, 0.01);
   Frames(31);
   EXPECT_FALSE(tween.IsRunning());

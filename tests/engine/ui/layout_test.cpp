@@ -42,9 +42,6 @@ TEST_F(LayoutTest, MovingTheNodeMovesTheAnchoredPosition) {
 
   parent.SetWidth(150);
   EXPECT_EQ(coin.GetNode().Position(), Vec2(120, 40));
-  TweenAnchoredMove(coin, {0, 0}, 0.1f);
-  Frames(10);
-  EXPECT_EQ(coin.GetNode().Position(), Vec2(150, 100));
 }
 
 TEST_F(LayoutTest, CameraCanvasStaysOnTheScreenAndWorldCanvasInTheWorld) {
@@ -76,7 +73,7 @@ TEST_F(LayoutTest, ColumnSkipsHiddenChildrenAndIsSettledByAnyRead) {
 
   canvas.SetActive(false);
   first.SetActive(true);
-  first.GetNode().SetAsLastSibling();
+  first.GetNode().SetSiblingIndex(2);
   EXPECT_THAT(first.ScreenRect(), IsRect(5, 135, 190, 20));
 
   canvas.SetActive(true);

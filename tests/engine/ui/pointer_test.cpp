@@ -55,7 +55,7 @@ TEST_F(PointerTest, OnlyTheTopTargetIsTapped) {
   AddRect(canvas, "Caption").Add<Label>("over all");
   EXPECT_EQ(Fired(), "b");
   EXPECT_EQ(Fired({120, 20}), "b");
-  later.Parent()->SetAsFirstSibling();
+  later.Parent()->SetSiblingIndex(0);
   EXPECT_EQ(Fired(), "a");
 
   Node& popup = AddCanvas(root, "Popup", CanvasKind::overlay, 1);
