@@ -16,7 +16,8 @@ ExpertPricePanel& BuildPrice(Node& card) {
   panel.normalBgPanel = Face(Tone::yellow);
   panel.eventBgSprite = Face(Tone::lilac);
   panel.currencyImg = &Picture(amount, "Icon", Square(46));
-  panel.priceText = &Word(amount, "Value", 60, Outlined(32), 228);
+  // Clear of the rim, and of the gift in the corner, even for the longest words.
+  panel.priceText = &Word(amount, "Value", 60, Outlined(32), 208);
   const Spot corner = On(Anchor::topLeft, {6, -10}, {52, 52});
   panel.eventObj = &Picture(face.GetNode(), "Gift", corner, "icons/daily_reward").GetNode();
   panel.subPanelText = &Tag(face.GetNode());
