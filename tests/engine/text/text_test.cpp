@@ -84,6 +84,8 @@ TEST_F(TextTest, EastAsianTextKeepsLoanwordsAndLastSyllablesWhole) {
   const std::pair<const char*, const char*> cases[] = {
       // the text, and its first line in a box a little too narrow for it
       {"ウサギのクローバー", "ウサギの"},
+      // a zero-width space parts a compound that is too long for one line
+      {"ブルーベリー\u200bマフィンマフィン", "ブルーベリー\u200b"},
       {"あいうえおかきくけこます。", "あいうえおかきくけ"},
       {"あいうえおかきくけこまです！", "あいうえおかきくけこ"},
       {"一二三四五六七八九十趕來！", "一二三四五六七八九"},
@@ -94,6 +96,7 @@ TEST_F(TextTest, EastAsianTextKeepsLoanwordsAndLastSyllablesWhole) {
     const std::string mostOf = all.substr(0, all.size() - 6);  // two characters short
     const auto layout = TextLayout::Make(text, {}, {width(mostOf) + 1, 0});
     EXPECT_EQ(layout->LineCount(), 2);
+    EXPECT_EQ(layout->MissingGlyphs(), 0);
     EXPECT_EQ(layout->Size().x, std::max(width(firstLine), width(all.substr(strlen(firstLine)))));
   }
   Fonts::SetLanguage("en");
