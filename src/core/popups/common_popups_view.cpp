@@ -18,11 +18,13 @@ Popup& AddPopup(Node& scene, std::string name, Layer layer = Layer::popup) {
 void BuildToast(Node& scene) {
   auto& toast = AddPopup<ToastPopupCanvas>(scene, "Toast", Layer::toast);
   toast.GetNode().Add<CanvasGroup>().blocksRaycasts = false;
+  // Dark, so that it never reads as part of a cream window that it passes over.
   Node& pill = Pill(toast.GetNode(), "Pill", On(Anchor::bottom, {0, 440}, {0, 0}));
+  pill.Get<Image>()->color = kInk;
   pill.Add<VerticalLayout>().SetPadding({48, 28});
   pill.Add<SizeFitter>();
   PopIn(pill);
-  toast.text = &Text(pill, "Text", Size(0, 0));
+  toast.text = &Text(pill, "Text", Size(0, 0), Inked(38, kCream));
   toast.text->GetNode().Add<SizeFitter>(Fit::both, Vec2(0), Vec2(860, 0));
 }
 

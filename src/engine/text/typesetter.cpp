@@ -63,6 +63,43 @@ void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text) {
   }
 }
 
+bool IsKatakana(gunichar c) {
+  return g_unichar_get_script(c) == G_UNICODE_SCRIPT_KATAKANA || c == 0x30FC;  // ー
+}
+
+bool EndsSentence(gunichar c) {
+  return c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == '!' || c == '?';  // 。！？
+}
+
+/// Chinese and Japanese may break between any two characters, but a Japanese loanword split in
+/// two ("クロー", "バー") or a sentence whose last syllable stands alone on a line ("す。", "來！")
+/// reads badly: both stay whole.
+void KeepEastAsianWordsWhole(PangoAttrList* list, const std::string& text) {
+  std::vector<std::size_t> starts;
+  bool eastAsian = false;
+  for (const char* c = text.data(); c < text.data() + text.size(); c = g_utf8_next_char(c)) {
+    starts.push_back(static_cast<std::size_t>(c - text.data()));
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(c));
+    eastAsian = eastAsian || script == G_UNICODE_SCRIPT_HAN ||
+                script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+  }
+  if (!eastAsian) return;
+  const auto at = [&](std::size_t i) { return g_utf8_get_char(&text[starts[i]]); };
+  const auto end = [&](std::size_t i) {
+    return i + 1 < starts.size() ? starts[i + 1] : text.size();
+  };
+  for (std::size_t i = 0; i < starts.size();) {
+    std::size_t last = i;
+    while (last < starts.size() && IsKatakana(at(last))) ++last;
+    if (last > i + 1) Apply(list, pango_attr_allow_breaks_new(false), starts[i], end(last - 1));
+    i = std::max(last, i + 1);
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (!EndsSentence(at(i))) continue;
+    Apply(list, pango_attr_allow_breaks_new(false), starts[i < 3 ? 0 : i - 3], end(i));
+  }
+}
+
 /// Size tags shrink along with the text around them.
 float RunSize(const RichText::Run& run, const TextStyle& style, float fontSize) {
   return run.size && style.size > 0 ? *run.size * fontSize / style.size : fontSize;
@@ -158,7 +195,10 @@ TextBlock Typesetter::Set(const RichText& text, const TextStyle& style, Vec2 box
   pango_layout_set_wrap(layout, anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
 
   PangoAttrList* attributes = Attributes(text, style);
-  if (!anywhere) KeepKoreanWordsWhole(attributes, text.plain);
+  if (!anywhere) {
+    KeepKoreanWordsWhole(attributes, text.plain);
+    KeepEastAsianWordsWhole(attributes, text.plain);
+  }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
 

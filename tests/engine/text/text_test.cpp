@@ -78,6 +78,30 @@ TEST_F(TextTest, ShrinksJustEnoughAndSplitsAWordOnlyAsALastResort) {
   EXPECT_EQ(TextLayout::Make("크루아상 크루아상 크루아상", {}, {240, 0})->LineCount(), 3);
 }
 
+TEST_F(TextTest, EastAsianTextKeepsLoanwordsAndLastSyllablesWhole) {
+  Fonts::SetLanguage("ja");
+  const auto width = [](std::string_view text) { return TextLayout::Make(text, {})->Size().x; };
+  const std::pair<const char*, const char*> cases[] = {
+      // the text, and its first line in a box a little too narrow for it
+      {"ウサギのクローバー", "ウサギの"},
+      // a zero-width space parts a compound that is too long for one line
+      {"ブルーベリー\u200bマフィンマフィン", "ブルーベリー\u200b"},
+      {"あいうえおかきくけこます。", "あいうえおかきくけ"},
+      {"あいうえおかきくけこまです！", "あいうえおかきくけこ"},
+      {"一二三四五六七八九十趕來！", "一二三四五六七八九"},
+  };
+  for (const auto& [text, firstLine] : cases) {
+    SCOPED_TRACE(text);
+    const std::string all = text;
+    const std::string mostOf = all.substr(0, all.size() - 6);  // two characters short
+    const auto layout = TextLayout::Make(text, {}, {width(mostOf) + 1, 0});
+    EXPECT_EQ(layout->LineCount(), 2);
+    EXPECT_EQ(layout->MissingGlyphs(), 0);
+    EXPECT_EQ(layout->Size().x, std::max(width(firstLine), width(all.substr(strlen(firstLine)))));
+  }
+  Fonts::SetLanguage("en");
+}
+
 TEST_F(TextTest, OddTextsAreHarmless) {
   const auto device = RenderDevice::Offscreen();
   for (const char* text : {"", " ", "\n\n", "a\x7F\r\nb\t", "\xFF\xC3", "<sprite=7>", "<size=9>"}) {
