@@ -4,7 +4,7 @@
 A figure with data-poses="walk" also gives <path>/walk_0, <path>/walk_1... (one for each stylesheet
 poses/walk_N.css) and <path>/portrait. A backdrop's data-margins="left top right bottom" are the
 strips that only some shapes of screen show: they are packed as pieces of their own, which the game
-loads only when they are on screen. Rendered pictures are kept by content hash in the user's cache
+loads only when they are on screen. Each is packed with its halved levels too. Rendered pictures are kept by content hash in the user's cache
 folder, so that every checkout and preset shares them.
 """
 
@@ -26,8 +26,11 @@ from xml.etree import ElementTree
 # Pictures up to this many logical pixels are rendered at twice their size, to stay sharp when
 # enlarged. Backdrops would take too long to load.
 SMALL_AREA = 640 * 640
+# Every level down to the lowest density that the game draws at (kLowestDensity in artwork.cpp) is
+# packed beside the full size, so that none is made while the game runs.
+LOWEST_DENSITY = 1 / 8
 # Part of every name in the cache: raise it when packed_bitmap.cpp changes its format.
-FORMAT_VERSION = 2
+FORMAT_VERSION = 3
 MANIFEST_HEADING = (
     "# path width height pivot-x pivot-y density slice-left top right bottom"
     " margin-left top right bottom\n"
@@ -129,9 +132,9 @@ def render(picture, packer, cache, renderer_version):
     width, height = (math.ceil(side * picture.density) for side in picture.size)
     # The game works out the same pixels from the manifest.
     margins = [str(math.floor(margin * picture.density + 0.5)) for margin in picture.margins]
-    digest = hashlib.sha256(
-        f"{FORMAT_VERSION} {renderer_version} {width} {height} {' '.join(margins)}".encode()
-    )
+    halvings = str(round(math.log2(picture.density / LOWEST_DENSITY)))
+    packing = " ".join([*margins, halvings])
+    digest = hashlib.sha256(f"{FORMAT_VERSION} {renderer_version} {width} {height} {packing}".encode())
     for file in filter(None, (picture.source, picture.pose)):
         hash_with_references(digest, file, set())
     cached = cache / f"{digest.hexdigest()[:32]}.pixels"
@@ -144,7 +147,7 @@ def render(picture, packer, cache, renderer_version):
     # Another build may be reading the cache: the file must appear whole.
     with tempfile.TemporaryDirectory(dir=cache) as work:
         png, packed = Path(work) / "picture.png", Path(work) / "picture.pixels"
-        for step in (command + ["-o", png], [packer, png, packed, *margins]):
+        for step in (command + ["-o", png], [packer, png, packed, *margins, halvings]):
             result = subprocess.run(step, capture_output=True, check=False)
             if result.returncode != 0:
                 raise ArtError(f"{picture.source}: {result.stderr.decode().strip()}")

@@ -23,27 +23,30 @@ Bitmap AtDensity(Bitmap full, Vec2 size, float density, float fullDensity) {
                       static_cast<int>(std::ceil(size.y * density)));
 }
 
+/// The level of a built picture that has the density: how often the full density halves to it.
+/// Nothing when none has.
+std::optional<int> LevelOf(float density, float fullDensity) {
+  constexpr int kMostHalvings = 16;
+  if (density >= fullDensity) return 0;
+  for (int halvings = 1; halvings <= kMostHalvings; ++halvings) {
+    const float level = std::ldexp(fullDensity, -halvings);
+    if (level == density) return halvings;
+    if (level < density) break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-Bitmap ArtworkPiece::Rasterise(float density) const {
-  std::optional<Bitmap> full = LoadPackedPiece(file_, pixels_);
-  if (!full) {
-    Log::Error("Cannot read a piece of the picture {}", file_.string());
-    return {};
+Bitmap PictureSource::Load(float density) const {
+  const PackedPicture packed(file);
+  const auto read = [&](int level) {
+    return piece ? packed.Piece(level, *piece) : packed.Level(level);
+  };
+  if (const std::optional<int> level = LevelOf(density, fullDensity); level && *level > 0) {
+    if (std::optional<Bitmap> made = read(*level)) return std::move(*made);
   }
-  const Vec2 size = Vec2(pixels_.width, pixels_.height) / fullDensity_;
-  return AtDensity(std::move(*full), size, density, fullDensity_);
-}
-
-bool ArtworkPiece::RasteriseInRows(float density, RowSink& sink) const {
-  if (density < fullDensity_) return Texture::RasteriseInRows(density, sink);
-  if (StreamPackedPiece(file_, pixels_, sink)) return true;
-  Log::Error("Cannot read a piece of the picture {}", file_.string());
-  return false;
-}
-
-Bitmap Artwork::Rasterise(float density) const {
-  std::optional<Bitmap> full = file.empty() ? pixels : LoadPackedBitmap(file);
+  std::optional<Bitmap> full = read(0);
   if (!full) {
     Log::Error("Cannot read the picture {}", file.string());
     return {};
@@ -51,12 +54,33 @@ Bitmap Artwork::Rasterise(float density) const {
   return AtDensity(std::move(*full), size, density, fullDensity);
 }
 
-bool Artwork::RasteriseInRows(float density, RowSink& sink) const {
-  if (file.empty() || density < fullDensity) return Texture::RasteriseInRows(density, sink);
-  if (StreamPackedBitmap(file, sink)) return true;
-  Log::Error("Cannot read the picture {}", file.string());
-  return false;
+bool PictureSource::Stream(float density, RowSink& sink) const {
+  const PackedPicture packed(file);
+  const std::optional<int> level = LevelOf(density, fullDensity);
+  // A picture that is cut is put together first where it is drawn whole.
+  const bool onePiece = piece || (packed.Has(0, 0) && !packed.Has(0, 1));
+  if (level && onePiece && packed.Has(*level, piece.value_or(0))) {
+    if (packed.StreamPiece(*level, piece.value_or(0), sink)) return true;
+    Log::Error("Cannot read the picture {}", file.string());
+    return false;
+  }
+  Bitmap bitmap = Load(density);
+  if (bitmap.Empty()) return false;
+  if (sink.Begin(bitmap.width, bitmap.height)) sink.Rows(0, bitmap);
+  return true;
 }
+
+Bitmap Artwork::Rasterise(float density) const {
+  if (!file.empty()) return Source().Load(density);
+  return AtDensity(pixels, size, density, fullDensity);
+}
+
+bool Artwork::RasteriseInRows(float density, RowSink& sink) const {
+  if (file.empty()) return Texture::RasteriseInRows(density, sink);
+  return Source().Stream(density, sink);
+}
+
+PictureSource Artwork::Source() const { return {file, std::nullopt, size, fullDensity}; }
 
 float Artwork::LevelFor(float wanted) const {
   float density = fullDensity;
@@ -69,17 +93,20 @@ void Artwork::CutPieces() {
   if (file.empty() || !margins.Any()) return;
   const int width = static_cast<int>(std::ceil(size.x * fullDensity));
   const int height = static_cast<int>(std::ceil(size.y * fullDensity));
-  const auto cut = CutOffMargins(width, height, WholePixels(margins.left * fullDensity),
-                                 WholePixels(margins.top * fullDensity),
-                                 WholePixels(margins.right * fullDensity),
-                                 WholePixels(margins.bottom * fullDensity));
+  const auto cut = CutOffMargins(
+      width, height,
+      {WholePixels(margins.left * fullDensity), WholePixels(margins.top * fullDensity),
+       WholePixels(margins.right * fullDensity), WholePixels(margins.bottom * fullDensity)});
   if (cut.size() < 2) return;
-  for (const PixelRect& piece : cut) {
+  for (std::size_t index = 0; index < cut.size(); ++index) {
+    const PixelRect& piece = cut[index];
     const Rect part{static_cast<float>(piece.x) / width,
                     static_cast<float>(height - piece.y - piece.height) / height,
                     static_cast<float>(piece.width) / width,
                     static_cast<float>(piece.height) / height};
-    pieces.push_back(std::make_shared<ArtworkPiece>(file, piece, fullDensity, part));
+    const PictureSource source{file, static_cast<int>(index),
+                               Vec2(piece.width, piece.height) / fullDensity, fullDensity};
+    pieces.push_back(std::make_shared<ArtworkPiece>(source, part));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,23 +14,35 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene/singleton.h"
 
+/// Where a built picture's pixels are: its file, and which piece of it when it is cut.
+struct PictureSource {
+  std::filesystem::path file;
+  /// Nothing for the whole picture.
+  std::optional<int> piece;
+  /// In logical pixels.
+  Vec2 size{0, 0};
+  float fullDensity = 1;
+
+  /// From the level of the file that has the density, or else made from the full size.
+  Bitmap Load(float density) const;
+  bool Stream(float density, RowSink& sink) const;
+};
+
 /// A part of a built picture that is loaded on its own.
 class ArtworkPiece final : public Texture {
  public:
-  ArtworkPiece(std::filesystem::path file, const PixelRect& pixels, float fullDensity,
-               const Rect& part)
-      : part(part), file_(std::move(file)), pixels_(pixels), fullDensity_(fullDensity) {}
+  ArtworkPiece(PictureSource source, const Rect& part) : part(part), source_(std::move(source)) {}
 
-  Bitmap Rasterise(float density) const override;
-  bool RasteriseInRows(float density, RowSink& sink) const override;
+  Bitmap Rasterise(float density) const override { return source_.Load(density); }
+  bool RasteriseInRows(float density, RowSink& sink) const override {
+    return source_.Stream(density, sink);
+  }
 
   /// Where it lies in the picture, in fractions from the bottom left.
   const Rect part;
 
  private:
-  std::filesystem::path file_;
-  PixelRect pixels_;
-  float fullDensity_;
+  PictureSource source_;
 };
 
 /// What a sprite names: a picture's measures, and where its pixels come from.
@@ -42,6 +55,8 @@ class Artwork final : public Texture {
   float LevelFor(float wanted) const;
   /// Fills `pieces` from the margins, with new textures.
   void CutPieces();
+  /// For a built picture.
+  PictureSource Source() const;
 
   Vec2 size{0, 0};
   Vec2 pivot{0, 0};
