@@ -2,8 +2,10 @@
 """Renders every SVG under ART to OUTPUT/<path>.pixels and lists them in OUTPUT/pictures.txt.
 
 A figure with data-poses="walk" also gives <path>/walk_0, <path>/walk_1... (one for each stylesheet
-poses/walk_N.css) and <path>/portrait. Rendered pictures are kept by content hash in the user's
-cache folder, so that every checkout and preset shares them.
+poses/walk_N.css) and <path>/portrait. A backdrop's data-margins="left top right bottom" are the
+strips that only some shapes of screen show: they are packed as pieces of their own, which the game
+loads only when they are on screen. Each is packed with its halved levels too. Rendered pictures are kept by content hash in the user's cache
+folder, so that every checkout and preset shares them.
 """
 
 import argparse
@@ -24,9 +26,15 @@ from xml.etree import ElementTree
 # Pictures up to this many logical pixels are rendered at twice their size, to stay sharp when
 # enlarged. Backdrops would take too long to load.
 SMALL_AREA = 640 * 640
+# Every level down to the lowest density that the game draws at (kLowestDensity in artwork.cpp) is
+# packed beside the full size, so that none is made while the game runs.
+LOWEST_DENSITY = 1 / 8
 # Part of every name in the cache: raise it when packed_bitmap.cpp changes its format.
-FORMAT_VERSION = 1
-MANIFEST_HEADING = "# path width height pivot-x pivot-y density slice-left top right bottom\n"
+FORMAT_VERSION = 3
+MANIFEST_HEADING = (
+    "# path width height pivot-x pivot-y density slice-left top right bottom"
+    " margin-left top right bottom\n"
+)
 # Another file that an SVG or a stylesheet pulls in.
 REFERENCE = re.compile(rb"""(?:href\s*=\s*|@import\s+(?:url\()?)["']([^"'#:]+)["'#]""")
 
@@ -42,6 +50,7 @@ class Artwork:
     size: tuple
     pivot: tuple
     borders: tuple
+    margins: tuple
     pose: Path = None
 
     @property
@@ -49,7 +58,7 @@ class Artwork:
         return 2 if self.size[0] * self.size[1] <= SMALL_AREA else 1
 
     def manifest_line(self):
-        numbers = (*self.size, *self.pivot, self.density, *self.borders)
+        numbers = (*self.size, *self.pivot, self.density, *self.borders, *self.margins)
         return " ".join([self.path, *(f"{number:g}" for number in numbers)]) + "\n"
 
 
@@ -82,12 +91,13 @@ def pictures_of(art, source):
         raise ArtError(f"{source}: {error}") from None
     left, top, width, height = four_numbers(source, "viewBox", root.get("viewBox", ""))
     borders = four_numbers(source, "data-slice", root.get("data-slice", "0 0 0 0"))
+    margins = four_numbers(source, "data-margins", root.get("data-margins", "0 0 0 0"))
     path = source.relative_to(art).with_suffix("").as_posix()
     if width <= 0 or height <= 0 or " " in path:
         raise ArtError(f"{source}: a picture needs a size, and a name without spaces")
 
     # SVG's y points down; the game measures the pivot from the bottom left.
-    picture = Artwork(path, source, (width, height), (0 - left, top + height), borders)
+    picture = Artwork(path, source, (width, height), (0 - left, top + height), borders, margins)
     yield picture
     for sheet in pose_sheets(art, source, root.get("data-poses", "").split()):
         yield replace(picture, path=f"{path}/{sheet.stem}", pose=sheet)
@@ -120,7 +130,11 @@ def cache_folder(output):
 def render(picture, packer, cache, renderer_version):
     """Returns the picture's file in the cache, rendering it if it is not there yet."""
     width, height = (math.ceil(side * picture.density) for side in picture.size)
-    digest = hashlib.sha256(f"{FORMAT_VERSION} {renderer_version} {width} {height}".encode())
+    # The game works out the same pixels from the manifest.
+    margins = [str(math.floor(margin * picture.density + 0.5)) for margin in picture.margins]
+    halvings = str(round(math.log2(picture.density / LOWEST_DENSITY)))
+    packing = " ".join([*margins, halvings])
+    digest = hashlib.sha256(f"{FORMAT_VERSION} {renderer_version} {width} {height} {packing}".encode())
     for file in filter(None, (picture.source, picture.pose)):
         hash_with_references(digest, file, set())
     cached = cache / f"{digest.hexdigest()[:32]}.pixels"
@@ -133,7 +147,7 @@ def render(picture, packer, cache, renderer_version):
     # Another build may be reading the cache: the file must appear whole.
     with tempfile.TemporaryDirectory(dir=cache) as work:
         png, packed = Path(work) / "picture.png", Path(work) / "picture.pixels"
-        for step in (command + ["-o", png], [packer, png, packed]):
+        for step in (command + ["-o", png], [packer, png, packed, *margins, halvings]):
             result = subprocess.run(step, capture_output=True, check=False)
             if result.returncode != 0:
                 raise ArtError(f"{picture.source}: {result.stderr.decode().strip()}")

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
+/// Less of a picture's piece than this, in logical pixels, is not worth loading: it could cover no
+/// pixel's centre. It allows for rounding where a piece ends at the edge of the screen.
+constexpr float kSliver = 0.01f;
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
@@ -111,13 +114,42 @@ std::optional<DrawList::Paint> DrawList::PaintFor(const Sprite& sprite, const Af
   const Vec2 stretch = glm::abs(drawnSize) / picture->size;
   const float scale =
       std::max(glm::length(toScreen.xAxis) * stretch.x, glm::length(toScreen.yAxis) * stretch.y);
-  return Paint{picture, picture->LevelFor(scale * pixelScale_), color};
+  const Artwork* pieced = picture->pieces.empty() ? nullptr : picture;
+  return Paint{picture, picture->LevelFor(scale * pixelScale_), color, pieced};
 }
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toScreen, const Rect& rect,
                        const Rect& part) {
   const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  AddFan(paint, toScreen, rect, part, corners);
+  // A mirrored part is rare enough to take the whole picture.
+  if (!paint.pieced || part.width <= 0 || part.height <= 0) {
+    return AddFan(paint, toScreen, rect, part, corners);
+  }
+
+  // Each piece draws the share of the part that lies on it, where that reaches into the clip.
+  const Rect& clip = Clip();
+  for (const auto& piece : paint.pieced->pieces) {
+    const Rect shared = part.Intersection(piece->part);
+    if (shared.width <= 0 || shared.height <= 0) continue;
+    const auto within = [](const Rect& outer, const Rect& inner) {
+      return Rect{(inner.x - outer.x) / outer.width, (inner.y - outer.y) / outer.height,
+                  inner.width / outer.width, inner.height / outer.height};
+    };
+    const Rect at = within(part, shared);
+    const Rect pieceRect{rect.x + at.x * rect.width, rect.y + at.y * rect.height,
+                         at.width * rect.width, at.height * rect.height};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec2& corner : corners) {
+      const Vec2 position = toScreen * PointIn(pieceRect, corner);
+      low = glm::min(low, position);
+      high = glm::max(high, position);
+    }
+    const Rect onScreen = clip.Intersection(Rect::FromCorners(low, high));
+    if (onScreen.width < kSliver || onScreen.height < kSliver) continue;
+    const Paint piecePaint{piece.get(), paint.density, paint.color};
+    AddFan(piecePaint, toScreen, pieceRect, within(piece->part, shared), corners);
+  }
 }
 
 void DrawList::AddFan(const Paint& paint, const Affine& toScreen, const Rect& rect,

@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/graphics/affine.h"
 
+class Artwork;
 class Sprite;
 class Texture;
 
@@ -80,6 +81,8 @@ class DrawList {
     const Texture* texture;
     float density;
     Color color;
+    /// Set when the texture is a picture that is drawn in pieces.
+    const Artwork* pieced = nullptr;
   };
 
   std::optional<Paint> PaintFor(const Sprite& sprite, const Affine& toScreen, Vec2 drawnSize,

@@ -207,32 +207,50 @@ SDL_Texture* RenderDevice::Uploaded(const Texture& texture, float density) {
   Upload& upload = uploads_[{&texture, density}];
   // An expired source is a new entry, or a dead texture whose address has been used again.
   if (upload.source.expired()) {
-    Bitmap bitmap = texture.Rasterise(density);
     textureBytes_ -= upload.bytes;
-    upload.bytes = bitmap.pixels.size() * kBytesPerPixel;
+    upload.texture = MakeTexture(texture, density, upload.bytes);
     textureBytes_ += upload.bytes;
     upload.source = texture.weak_from_this();
-    upload.texture = MakeTexture(std::move(bitmap));
   }
   upload.lastFrame = frame_;
   return upload.texture.get();
 }
 
-RenderDevice::Owned<SDL_Texture> RenderDevice::MakeTexture(Bitmap bitmap) const {
-  if (bitmap.Empty()) return nullptr;
-  Owned<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                               bitmap.height));
-  if (!texture) {
-    Log::Error("Cannot make a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
-    return nullptr;
-  }
-  if (!premultiplied_) Unpremultiply(bitmap);
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
-  SDL_SetTextureBlendMode(texture.get(),
-                          premultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
+RenderDevice::Owned<SDL_Texture> RenderDevice::MakeTexture(const Texture& texture, float density,
+                                                           std::size_t& bytes) const {
+  // The pixels go up a band at a time as they are made, so that a backdrop is never held whole in
+  // memory beside its texture.
+  struct Sink final : RowSink {
+    bool Begin(int width, int height) override {
+      result.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     width, height));
+      if (!result) {
+        Log::Error("Cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return false;
+      }
+      bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+      return true;
+    }
+    void Rows(int firstRow, Bitmap& rows) override {
+      if (!premultiplied) Unpremultiply(rows);
+      const SDL_Rect band{0, firstRow, rows.width, rows.height};
+      SDL_UpdateTexture(result.get(), &band, rows.pixels.data(), rows.width * kBytesPerPixel);
+    }
+
+    SDL_Renderer* renderer;
+    bool premultiplied;
+    Owned<SDL_Texture> result;
+    std::size_t bytes = 0;
+  } sink;
+  sink.renderer = renderer_.get();
+  sink.premultiplied = premultiplied_;
+  bytes = 0;
+  if (!texture.RasteriseInRows(density, sink) || !sink.result) return nullptr;
+  bytes = sink.bytes;
+  SDL_Texture* made = sink.result.get();
+  SDL_SetTextureBlendMode(made, premultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  return std::move(sink.result);
 }
 
 void RenderDevice::DropUnusedTextures() {

@@ -64,7 +64,8 @@ class RenderDevice {
   void Submit(const DrawList& list, const Rect& viewport);
   void ConvertVertices(const DrawList& list, const Affine& toDevice);
   SDL_Texture* Uploaded(const Texture& texture, float density);
-  Owned<SDL_Texture> MakeTexture(Bitmap bitmap) const;
+  /// Null on failure; `bytes` is what it takes up.
+  Owned<SDL_Texture> MakeTexture(const Texture& texture, float density, std::size_t& bytes) const;
   void DropUnusedTextures();
 
   bool ownsVideo_ = false;

@@ -48,6 +48,7 @@ Sprite Sprite::Inverted() const {
   auto picture = std::make_shared<Artwork>(*picture_);
   picture->pixels = picture_->Rasterise(picture_->fullDensity);
   picture->file.clear();
+  picture->pieces.clear();
   for (std::uint32_t& pixel : picture->pixels.pixels) pixel = (0xFF - (pixel >> 24)) * 0x01010101;
   Sprite sprite;
   sprite.picture_ = std::move(picture);

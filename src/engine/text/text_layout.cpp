@@ -20,6 +20,9 @@ constexpr float kLongestTextureSide = 4096;
 constexpr float kOversampling = 1.3f;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestScale = 3;
+/// Text that is upright and at most this much larger keeps the pixels that it has at rest, so that
+/// a window that pops in or a button that swells does not rasterise its words again.
+constexpr float kTolerableStretch = 1.1f;
 
 bool OnlyMoves(const Affine& transform) {
   constexpr float kTolerance = 0.001f;
@@ -29,9 +32,13 @@ bool OnlyMoves(const Affine& transform) {
 
 /// In steps of half an octave, so that a text that grows is rasterised only a few times.
 float OversampledScale(const Affine& transform) {
+  constexpr float kTolerance = 0.001f;
   const float scale = std::max(glm::length(transform.xAxis), glm::length(transform.yAxis));
   const float wanted = std::fmin(std::fmax(scale, kSmallestScale), kLargestScale) * kOversampling;
-  return std::exp2(std::ceil(std::log2(wanted) * 2) / 2);
+  const float oversampled = std::exp2(std::ceil(std::log2(wanted) * 2) / 2);
+  const bool upright =
+      std::abs(transform.xAxis.y) < kTolerance && std::abs(transform.yAxis.x) < kTolerance;
+  return upright && scale <= kTolerableStretch ? std::fmin(oversampled, 1) : oversampled;
 }
 
 void SetSource(cairo_t* context, Color color) {
