@@ -155,7 +155,7 @@ TEST_F(PuzzleBoard, OnEveryScreenACellIsATouchTargetAndNothingLiesOverTheBoard) 
       const float reach = kTouchTarget / 2 - 0.1f;
       for (const Item* item : Puzzle().itemMgr->items) {
         const Vec2 middle = onScreen(item->pos.x, item->pos.y);
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
           const Vec2 press = middle + corner * reach;
           const Collider* hit = Collider::FirstAt(camera.ScreenToWorldPoint(press), Item::kTag);
           ASSERT_TRUE(hit && &hit->GetNode() == &item->GetNode()) << item->GetNode().Name();
