@@ -26,12 +26,15 @@
 #include "kitchen/puzzle/turn_panel.h"
 #include "services/notifications/notification_mgr.h"
 #include "world/areas/area_mgr.h"
+#include "world/camera/camera_mgr.h"
 
 namespace {
 
 constexpr int kTapsOfALongVisit = 10;
 constexpr float kBakingRefilledSec = 36'000;
 constexpr float kFruitRefilledSec = 43'200;
+/// Less than this much short of the wanted height is a rounding of the camera's fit.
+constexpr float kFitSlack = 0.01f;
 
 bool InPuzzleArea() { return AreaMgr::Instance()->curAreaType == AreaType::match_game; }
 
@@ -102,6 +105,7 @@ void MatchGameMgr::StartMatchGame(MatchGameType type, AreaType from) {
     takenIngredientStates.push_back({type, entry.ingredientKey});
   }
 
+  FitToScreen();
   for (MatchGameBg* bg : matchGameBg) bg->StartMatchGame(type);
   worldCanvas->StartMatchGame(*puzzle);
   fieldMgr->StartMatchGame();
@@ -109,6 +113,14 @@ void MatchGameMgr::StartMatchGame(MatchGameType type, AreaType from) {
   ScheduleTurnsFull(type);
   // No switch follows to draw the screens.
   if (InPuzzleArea()) UpdateMgr();
+}
+
+void MatchGameMgr::FitToScreen() {
+  // A phone a little squatter than 9:16 still shows the field's width, and so less height.
+  // A camera with no field to fit shows nothing to fit to.
+  const float shown = CameraMgr::Instance()->GetRestHeight();
+  const bool squat = shown > 0 && shown < shownHeight - kFitSlack;
+  GetNode().SetScale(squat ? shown / shownHeight : 1.0f);
 }
 
 bool MatchGameMgr::HasTurns() const { return userMatchGameState && userMatchGameState->count > 0; }

@@ -56,6 +56,9 @@ class MatchGameMgr : public SceneSingleton<MatchGameMgr, AreaSubMgr> {
   /// Ends a seasonal puzzle's own music.
   void RestoreMusic() const;
 
+  /// The height of the world that the board and its panels need to be seen whole; where the
+  /// screen shows less, this node and the scenery, board and panels under it shrink to fit.
+  float shownHeight = 0;
   FieldMgr* fieldMgr = nullptr;
   ItemMgr* itemMgr = nullptr;
   MatchGameCanvas* matchGameCanvas = nullptr;
@@ -82,6 +85,7 @@ class MatchGameMgr : public SceneSingleton<MatchGameMgr, AreaSubMgr> {
 
  private:
   void Update() override;
+  void FitToScreen();
   void StartTouch(Vec2 worldPoint);
   void EndTouch(Vec2 worldPoint);
   void ForgetTouch();

@@ -23,6 +23,8 @@ constexpr float kTrayRim = 0.34f;
 constexpr Vec2 kBoardCenter{0, -4.56f};
 constexpr Vec2 kStrollStart{-3.8f, 4.4f};
 constexpr Vec2 kStrollEnd{3.8f, 4.4f};
+/// What 1080x1920 and 1080x1440 show: the board's rim and the turn panel with a little to spare.
+constexpr float kShownHeight = 19.2f;
 
 constexpr int kTrayOrder = 10;
 constexpr int kPieceOrder = 20;
@@ -159,13 +161,15 @@ void BuildPuzzle(Node& scene) {
   area.inactiveNonTarget = true;
   Node& root = area.GetNode();
   auto& mgr = root.AddChild("MatchGameMgr").Add<MatchGameMgr>();
+  mgr.shownHeight = kShownHeight;
 
+  // Everything in the world hangs under the manager, which shrinks it as one on a squat screen.
   for (const auto& [type, figure] : kStrollers) {
-    mgr.matchGameBg.push_back(&BuildBackground(root, type, figure));
+    mgr.matchGameBg.push_back(&BuildBackground(mgr.GetNode(), type, figure));
   }
   BuildBoard(mgr);
 
-  mgr.worldCanvas = &BuildPuzzleWorldCanvas(root);
+  mgr.worldCanvas = &BuildPuzzleWorldCanvas(mgr.GetNode());
   mgr.matchGameCanvas = &BuildAreaCanvas<MatchGameCanvas>(area, "MatchGameCanvas");
   kit::TileButton(mgr.matchGameCanvas->GetNode(), "LeavePuzzleBtn", hud::kPuzzleLeave, "icons/back",
                   "word_leave")

@@ -42,6 +42,8 @@ const ResolutionWidth* CameraMgr::GetResolutionWidth(ResolutionType type) const 
 
 Rect CameraMgr::GetWorldRect() const { return main->WorldRect(); }
 
+float CameraMgr::GetRestHeight() const { return fieldRect.width / ScreenAspect(); }
+
 Routine CameraMgr::FindSize() {
   while (std::abs(fieldRect.width - GetWorldRect().width) >= kFitTolerance) {
     // A step never passes the wanted size, or slow frames would swing around it for ever.

@@ -31,6 +31,8 @@ class CameraMgr : public SceneSingleton<CameraMgr> {
   const ResolutionWidth* GetResolutionWidth(ResolutionType type) const;
   /// The part of the world that the screen shows.
   Rect GetWorldRect() const;
+  /// The height of the world that the screen shows once the field is fitted, before any zoom.
+  float GetRestHeight() const;
 
   Camera* main = nullptr;
   std::vector<ResolutionWidth> resolutionWidths;

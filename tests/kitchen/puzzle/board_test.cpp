@@ -137,7 +137,7 @@ TEST_F(PuzzleBoard, OnEveryScreenACellIsATouchTargetAndNothingLiesOverTheBoard) 
   const MatchGameType kinds[] = {MatchGameType::match_baking, MatchGameType::match_fruit,
                                  MatchGameType::match_coffee, MatchGameType::e_halloween,
                                  MatchGameType::e_christmas};
-  for (const int height : {1920, 2400, 1440}) {
+  for (const int height : {1920, 2400, 1440, 1800}) {
     Options().screenHeight = height;
     Restart();
     Play("ads reward\n start-settled");
@@ -166,8 +166,8 @@ TEST_F(PuzzleBoard, OnEveryScreenACellIsATouchTargetAndNothingLiesOverTheBoard) 
       // The tray lies on the screen, clear of the panels and of every button.
       const Node& trayNode = *Puzzle().GetNode().Find("Tray");
       const Vec2 half = *trayNode.Get<SpriteRenderer>()->size / 2.0f;
-      const Rect tray = Rect::FromCorners(camera.WorldToScreenPoint(trayNode.Position() - half),
-                                          camera.WorldToScreenPoint(trayNode.Position() + half));
+      const Rect tray = Rect::FromCorners(camera.WorldToScreenPoint(trayNode.ToWorld(-half)),
+                                          camera.WorldToScreenPoint(trayNode.ToWorld(half)));
       const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
       EXPECT_EQ(screen.Intersection(tray), tray);
       for (const char* panel : {"TurnPanel", "RecipePanel", "Counters"}) {
