@@ -85,9 +85,19 @@ TEST_F(AdsTest, ASecondRequestIsRefusedAndLeavesTheFirstAlone) {
   std::optional<AdCode> direct;
   AdManager::ShowRewardedVideo([&](AdCode code) { direct = code; });
   EXPECT_EQ(direct, AdCode::FAIL);
+  std::optional<bool> interstitial;
+  AdManager::ShowInterstitial([&](bool shown) { interstitial = shown; });
+  EXPECT_EQ(interstitial, false);
   EXPECT_TRUE(Audio::Instance().IsPaused());
   Play("wait 0.3\nexpect-key ah_coapfd 1");
   EXPECT_EQ(answers, (Answers{false, true}));
+
+  AdManager::ShowInterstitial(Note());
+  interstitial.reset();
+  AdManager::ShowInterstitial([&](bool shown) { interstitial = shown; });
+  EXPECT_EQ(interstitial, false);
+  Play("wait 0.6");
+  EXPECT_EQ(answers, (Answers{false, true, true}));
 }
 
 TEST_F(AdsTest, ARequestMadeFromAnAnswerIsServed) {
