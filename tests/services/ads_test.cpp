@@ -85,9 +85,19 @@ TEST_F(AdsTest, ASecondRequestIsRefusedAndLeavesTheFirstAlone) {
   std::optional<AdCode> direct;
   AdManager::ShowRewardedVideo([&](AdCode code) { direct = code; });
   EXPECT_EQ(direct, AdCode::FAIL);
+  std::optional<bool> interstitial;
+  AdManager::ShowInterstitial([&](bool shown) { interstitial = shown; });
+  EXPECT_EQ(interstitial, false);
   EXPECT_TRUE(Audio::Instance().IsPaused());
   Play("wait 0.3\nexpect-key ah_coapfd 1");
   EXPECT_EQ(answers, (Answers{false, true}));
+
+  AdManager::ShowInterstitial(Note());
+  interstitial.reset();
+  AdManager::ShowInterstitial([&](bool shown) { interstitial = shown; });
+  EXPECT_EQ(interstitial, false);
+  Play("wait 0.6");
+  EXPECT_EQ(answers, (Answers{false, true, true}));
 }
 
 TEST_F(AdsTest, ARequestMadeFromAnAnswerIsServed) {
@@ -128,17 +138,25 @@ TEST_F(AdsTest, OnlyADeveloperBuildSkipsAds) {
   EXPECT_EQ(AdsHelper::CountOfAdsPlayForDay(), 0);
 }
 
-TEST_F(AdsTest, OffersWaitTheirTurn) {
+TEST_F(AdsTest, OffersWaitTheirTurnAndShowOnlyThePicturesTheyHave) {
   Play("start-settled");
-  for (const char* title : {"First", "Second"}) {
-    const ResultCallback note = [this](CallbackResult result) {
-      Note()(result == CallbackResult::success);
-    };
-    PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, Sprite(), Sprite("icons/gift"), title,
-                                    "", RewardData{RewardType::gold, "70"}, note);
-  }
-  Play("wait 0.4\nexpect SuggestAdPopup First\ntap NoBtn");
-  Play("wait 0.4\nexpect SuggestAdPopup Second\ntap YesBtn\nexpect-no SuggestAdPopup");
+  const ResultCallback note = [this](CallbackResult result) {
+    Note()(result == CallbackResult::success);
+  };
+  // The daily all-clear offer has neither picture.
+  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, Sprite(), Sprite("icons/gift"), "First",
+                                  "", RewardData{RewardType::gold, "70"}, note);
+  PopupMgr::Instance()->OpenPopup(PopupType::suggest_ad, Sprite(), Sprite(), "Second", "",
+                                  RewardData{RewardType::crystal, "15"}, note);
+  Play(R"(wait 0.4
+          expect SuggestAdPopup First
+          expect SuggestAdPopup/Window/Body/Picture
+          tap NoBtn
+          wait 0.4
+          expect SuggestAdPopup Second
+          expect-no SuggestAdPopup/Window/Body/Picture
+          tap YesBtn
+          expect-no SuggestAdPopup)");
   EXPECT_EQ(answers, (Answers{false, true}));
 }
 

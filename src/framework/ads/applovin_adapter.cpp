@@ -136,7 +136,7 @@ bool ApplovinAdapter::IsInterstitialReady() const {
 void ApplovinAdapter::ShowInterstitial(Callback<bool> callback, const std::string& placement,
                                        bool waitUntilLoaded, float timeOut) {
   SendFunnelStep(ADFN_ISC_7_CALLBACK);
-  if (_interstitialShow || _rewardedPending) return;
+  if (_interstitialShow || _rewardedPending) return callback(false);
   SendFunnelStep(ADFN_ISC_8_ID);
   if (BuildSetting::INTERSTITIAL_AD_ID().empty()) return callback(false);
 

@@ -21,7 +21,7 @@ class ApplovinAdapter : public IAdapter {
   void ShowBanner() override;
 
   void LoadInterstitial() override;
-  /// While any request is pending, this one is neither shown nor answered.
+  /// While any request is pending, this one is answered with false.
   void ShowInterstitial(Callback<bool> callback, const std::string& placement, bool waitUntilLoaded,
                         float timeOut) override;
   void HideInterstitial() override;

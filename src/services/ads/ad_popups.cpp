@@ -69,7 +69,7 @@ void SuggestAdPopupCanvas::ShowNext() {
 
   ShowIfAny(*bgImg, curSuggesAdInfo->bgSprite);
   ShowIfAny(*charImg, curSuggesAdInfo->charSprite);
-  charImg->GetNode().Parent()->SetActive(bgImg->IsActive() || charImg->IsActive());
+  charImg->GetNode().Parent()->SetActive(bgImg->IsEnabled() || charImg->IsEnabled());
   titleText->SetText(curSuggesAdInfo->titleStr);
   subText->SetText(curSuggesAdInfo->contentsStr);
   ShowReward(curSuggesAdInfo->rewardData);

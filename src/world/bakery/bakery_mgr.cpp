@@ -77,6 +77,9 @@ void BakeryMgr::CheckWelcomeBack() {
 }
 
 Routine BakeryMgr::ProcessInitInvite() {
+  // It is asked for while the game starts, before the daily quests are bound, so the first
+  // waits until the start is over: one sent at once would count for none of them.
+  co_await NextFrame();
   for (int i = 0; i < kWelcomeBackCount; ++i) {
     InviteMgr::Instance()->Invite(facilityType);
     co_await Seconds(kWelcomeBackGapSec);

@@ -1,4 +1,5 @@
 #include "characters/customers/customer.h"
+#include "core/player/user_daily_quest_loader.h"
 #include "world/bakery/bakery_mgr.h"
 #include "world/world_test.h"
 
@@ -35,18 +36,24 @@ TEST_F(BakeryVisits, TheTimerBringsCustomersUnasked) {
   EXPECT_TRUE(RunUntil([] { return !Mgr().curCustomers.empty(); }, 35));
 }
 
+// Each of them counts for the daily invite quest, also the first, which is asked for while the
+// game is starting.
 TEST_F(BakeryVisits, TenComeUnaskedOnceADayFromTheThirdDay) {
-  const std::pair<const char*, size_t> starts[] = {{"06/02/2025 10:00:00", 0},
-                                                   {"06/03/2025 10:00:00", 0},
-                                                   {"06/04/2025 10:00:00", 10},
-                                                   {"06/04/2025 18:00:00", 0},
-                                                   {"06/05/2025 08:00:00", 10}};
-  for (const auto& [time, expected] : starts) {
+  const std::tuple<const char*, size_t, int> starts[] = {{"06/02/2025 10:00:00", 0, 0},
+                                                         {"06/03/2025 10:00:00", 0, 0},
+                                                         {"06/04/2025 10:00:00", 10, 10},
+                                                         {"06/04/2025 18:00:00", 0, 10},
+                                                         {"06/05/2025 08:00:00", 10, 10}};
+  for (const auto& [time, expected, invitedToday] : starts) {
     Restart();
     Play(fmt::format("clock {}", time));
     Start();
     RunSeconds(6);
     EXPECT_EQ(Mgr().curCustomers.size(), expected) << time;
+    const UserDailyQuestState* daily =
+        UserDailyQuestLoader::Instance().GetUserDailyQuestState(QuestMissionType::accum_invite);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->count, invitedToday) << time;
   }
 }
 
