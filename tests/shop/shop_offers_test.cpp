@@ -213,7 +213,16 @@ TEST_F(ShopOffers, PricesAndQuestionsSayWhatEachOfferMeans) {
   EXPECT_EQ(pack.titleText->Text(), CurrencyLoader::ConvertPrice(amount));
   TapBuy("gold_small");
   EXPECT_EQ(question(), "");
-  Play("tap NoBtn");
+  Play("tap NoBtn\nkey escape");
+
+  // A piece of a set shows its price as written.
+  const SetPackageData& set =
+      *SetPackageLoader::Instance().GetSetPackageData(SetPackageKey::night_sea);
+  auto& piece = const_cast<SetElementData&>(set.setElementDatas.front());
+  piece.currency = Currency::gold;
+  piece.price = "150000";
+  ShopMgr::Instance()->OpenSetPackage(set.key);
+  Play("wait 0.4\nexpect Element/BuyBtn 150000");
 }
 
 TEST_F(ShopOffers, ASecondPromotionIsUsableEvenDuringTheFirstOnesExit) {
