@@ -222,7 +222,12 @@ TEST_F(ShopOffers, PricesAndQuestionsSayWhatEachOfferMeans) {
   piece.currency = Currency::gold;
   piece.price = "150000";
   ShopMgr::Instance()->OpenSetPackage(set.key);
-  Play("wait 0.4\nexpect Element/BuyBtn 150000");
+  Play("wait 0.4\nexpect Element/BuyBtn 150000\nkey escape\nwait 0.4\nkey escape\nwait 0.4");
+
+  // The popup store asks its question twice, in the title and in the text.
+  PopupStoreMgr::Instance()->OpenPopupStore(PopupStoreType::christmas);
+  Play("wait 0.4\ntap Product/BuyBtn@3\nwait 0.4");
+  EXPECT_EQ(question(), Localized("message_ask_purchase"));
 }
 
 TEST_F(ShopOffers, ASecondPromotionIsUsableEvenDuringTheFirstOnesExit) {
