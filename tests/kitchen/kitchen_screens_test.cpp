@@ -158,12 +158,13 @@ TEST_F(KitchenTest, ARecipeIsMadeInsideThePuzzle) {
   EXPECT_TRUE(IsMade(Bread(1)));
 }
 
-TEST_F(KitchenTest, MenuWindowsKeepNothingOfThePreviousMenu) {
+TEST_F(KitchenTest, AMenuNotOwnedShowsNoValuesAndLeavesTheLevelAlone) {
   MenuInfoMgr& menus = *MenuInfoMgr::Instance();
   menus.OpenMenu(Menu("country_loaf"));
   EXPECT_EQ(menus.menuInfoCanvas->lvText->Text(), "Lv.1");
   menus.OpenMenu(Menu("egg_bun"));
-  EXPECT_EQ(menus.menuInfoCanvas->lvText->Text(), "");
+  EXPECT_EQ(menus.menuInfoCanvas->lvText->Text(), "Lv.1");
+  EXPECT_NE(menus.menuInfoCanvas->menuImg->color, Color::White());
   EXPECT_FALSE(menus.menuInfoCanvas->valuePanel->IsShown());
 
   menus.OpenMenuSimple(Menu("egg_bun"));

@@ -4,9 +4,11 @@
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_product_loader.h"
 #include "core/player/user_subscription_loader.h"
+#include "core/popups/common_popups.h"
 #include "core/popups/popup_mgr.h"
 #include "core/text/text_loader.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "shop/boosters/subscription_mgr.h"
 #include "shop/boosters/subscription_state_panels.h"
@@ -14,12 +16,14 @@
 #include "shop/popup_store/popup_store.h"
 #include "shop/products/offer_card_view.h"
 #include "shop/products/shop_base_panel.h"
+#include "shop/products/shop_currency_panels.h"
 #include "shop/screen/shop_layout.h"
 #include "shop/screen/shop_popups.h"
 #include "shop/set_packages/set_package_catalogue.h"
 #include "shop/shop_test.h"
 #include "world/areas/area_mgr.h"
 #include "world/benefits/benefit_state.h"
+#include "world/wealth/currency_catalogue.h"
 
 namespace {
 
@@ -189,6 +193,41 @@ TEST_F(ShopOffers, PricesFollowTheLanguage) {
   Play("tap Tabs/currency");
   expectText("crystal_ad/Title", "crystal_ad");
   expectText("crystal_pouch/Title", "crystal_pouch");
+}
+
+TEST_F(ShopOffers, PricesAndQuestionsSayWhatEachOfferMeans) {
+  Start("clock 12/10/2025 10:00:00");
+  const auto question = [] {
+    const auto* popup = static_cast<const PurchasePopupCanvas*>(
+        PopupMgr::Instance()->GetBasePopupCanvas(PopupType::purchase));
+    return popup->subText->Text();
+  };
+
+  // A gold pack's title is its amount, also after a change of language, and its question is
+  // the popup's own.
+  Edit("gold_small").value = "100";
+  OpenPage(ShopCategory::currency);
+  const auto& pack = *playtest::FindShown("gold_small").at(0)->Get<ShopGoldPanel>();
+  const int amount = UserMenuLoader::Instance().GetMaxPriceMenu() * 10000;
+  TextLoader::Instance().SetLanguage(Language::korean);
+  EXPECT_EQ(pack.titleText->Text(), CurrencyLoader::ConvertPrice(amount));
+  TapBuy("gold_small");
+  EXPECT_EQ(question(), "");
+  Play("tap NoBtn\nkey escape");
+
+  // A piece of a set shows its price as written.
+  const SetPackageData& set =
+      *SetPackageLoader::Instance().GetSetPackageData(SetPackageKey::night_sea);
+  auto& piece = const_cast<SetElementData&>(set.setElementDatas.front());
+  piece.currency = Currency::gold;
+  piece.price = "150000";
+  ShopMgr::Instance()->OpenSetPackage(set.key);
+  Play("wait 0.4\nexpect Element/BuyBtn 150000\nkey escape\nwait 0.4\nkey escape\nwait 0.4");
+
+  // The popup store asks its question twice, in the title and in the text.
+  PopupStoreMgr::Instance()->OpenPopupStore(PopupStoreType::christmas);
+  Play("wait 0.4\ntap Product/BuyBtn@3\nwait 0.4");
+  EXPECT_EQ(question(), Localized("message_ask_purchase"));
 }
 
 TEST_F(ShopOffers, ASecondPromotionIsUsableEvenDuringTheFirstOnesExit) {

@@ -75,7 +75,9 @@ void MenuInfoCanvas::UpdateCanvas() {
   if (!IsShown() || !menuData) return;
   const UserMenuState& state = *userMenuState;
   menuImg->color = state.own ? Color::White() : unownedTint;
-  lvText->SetText(state.own ? Format("Lv.{0}", state.lv) : "");
+  // The game opens this window only for menus that are owned; the level of one that is not is left
+  // as it was.
+  if (state.own) lvText->SetText(Format("Lv.{0}", state.lv));
 
   const MenuLvUpInfo* next = NextLevelOf(state);
   const bool earning = next && state.point < next->point;

@@ -145,9 +145,8 @@ void MatchGameRecipePanel::ShowWayToMenu() {
   } else if (userRecipeState->CheckMaking()) {
     // Coffee is ready next frame.
     if (recipeData->menuType == MenuType::bread) makingTimePanel->StartTimer();
-  } else if (menuData->acquisitionData.type != AcquisitionType::normal) {
-    lockFollowText->SetText(menuData->acquisitionData.GetText());
   } else {
+    // Where the menu comes from does not matter once its recipe is held, as on the showcase.
     makeRecipeBtn->ActiveBtn(userRecipeState->CheckAbleToMake());
     ShowCost(*requestIngPanels, *recipeData);
   }

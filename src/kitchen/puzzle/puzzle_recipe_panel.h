@@ -58,7 +58,7 @@ class MatchGameRecipePanel : public Component {
   Node* preBtnObj = nullptr;
   MatchGameMakeRecipeBtn* makeRecipeBtn = nullptr;
   MatchGameOpenRecipeBtn* openRecipeBtn = nullptr;
-  /// Says where a menu comes from when it cannot be made.
+  /// Emptied at every redraw; nothing writes it as it stands.
   Label* lockFollowText = nullptr;
   Node* completeIconObj = nullptr;
   RecipeMakingTimePanel* makingTimePanel = nullptr;

@@ -20,12 +20,6 @@ const InteriorProductData* PopupStoreProductData::GetOffer() const {
   return InteriorLoader::Instance().GetInteriorProductData(info);
 }
 
-std::string PopupStoreProductData::GetName() const {
-  if (GetMenu()) return Localized(info + "_name");
-  const InteriorProductData* offer = GetOffer();
-  return offer ? offer->GetName() : "";
-}
-
 Sprite PopupStoreProductData::GetProductThum() const {
   const MenuData* menu = GetMenu();
   return menu ? menu->thum : ThumOf(GetOffer());

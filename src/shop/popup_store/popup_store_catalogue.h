@@ -38,7 +38,6 @@ struct PopupStoreProductData {
   const MenuData* GetMenu() const;
   const InteriorProductData* GetOffer() const;
 
-  std::string GetName() const;
   Sprite GetProductThum() const;
   std::string GetPurchasedText() const;
   int GetFollow() const;

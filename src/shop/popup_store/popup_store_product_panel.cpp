@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_mgr.h"
 #include "core/sound/sound_mgr.h"
+#include "core/text/text_loader.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -34,9 +35,8 @@ void PopupStorePurchaseBtn::OnClickedBtn() {
     return AdMgr::Instance()->ShowRewardedVideoAds(AdsHelper::EPlacement::popup_store,
                                                    AwaitAd(*this, product.info, grant));
   }
-  // The popup's title already asks the question.
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, product.GetName(), product.GetProductThum(),
-                                  priceData,
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, Localized("message_ask_purchase"),
+                                  product.GetProductThum(), priceData,
                                   PayOnSuccess(priceData, "popup_store", product.info, grant));
 }
 

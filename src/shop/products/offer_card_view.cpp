@@ -188,6 +188,14 @@ class OfferBuilder {
     return card.panel;
   }
 
+  /// Its title is the amount, beside a coin; its name stays at the top.
+  ShopBasePanel& GoldPack() const {
+    const auto card = Priced<ShopGoldPanel>(plan_);
+    Translate(*card.panel.titleText, product_.productKey);
+    card.panel.titleText = &card.AddAmount("icons/gold");
+    return card.panel;
+  }
+
   template <class Panel>
   Panel& DailyCrystals() const {
     const auto card = Bare<Panel>(plan_);
@@ -306,7 +314,7 @@ ShopBasePanel& BuildOffer(Node& parent, const ShopOffer& offer, CardShape shape)
   switch (offer.panel) {
     using enum ShopPanelType;
     case plain: break;
-    case gold: return build.Pack<ShopGoldPanel>("icons/gold");
+    case gold: return build.GoldPack();
     case crystal: return build.Pack<ShopCrystalPanel>("icons/crystal");
     case crystal_in_app: return build.Plain<ShopCrystalInAppPanel>();
     case crystal_ad: return build.DailyCrystals<ShopCrystalAdPanel>();

@@ -28,7 +28,7 @@ void ShopGoldPanel::Refresh() {
   ActivePanel(true);
   const int orders = SaturatingMul(ParseInt(productData->value).value_or(0), kOrdersPerGoldPack);
   goldAmount = SaturatingMul(UserMenuLoader::Instance().GetMaxPriceMenu(), orders);
-  amountText->SetText(CurrencyLoader::ConvertPrice(goldAmount));
+  titleText->SetText(CurrencyLoader::ConvertPrice(goldAmount));
 }
 
 PriceData ShopGoldPanel::CrystalPrice() const { return {Currency::crystal, productData->price}; }
@@ -38,8 +38,9 @@ void ShopGoldPanel::Purchase() {
   const ResultCallback onAnswer = [this](CallbackResult result) {
     if (result == CallbackResult::success) Exchange();
   };
-  PopupMgr::Instance()->OpenPopup(PopupType::purchase, titleText->Text(), productData->thum,
-                                  CrystalPrice(), onAnswer);
+  // The popup's own question and the picture say it all.
+  PopupMgr::Instance()->OpenPopup(PopupType::purchase, "", productData->thum, CrystalPrice(),
+                                  onAnswer);
 }
 
 void ShopGoldPanel::Exchange() {

@@ -4,10 +4,9 @@
 
 class ShopCrystalTimeDisplayPanel;
 
-/// Gold for crystals. The amount grows with the player's dearest menu.
+/// Gold for crystals. The amount grows with the player's dearest menu, and is the title.
 class ShopGoldPanel : public ShopBasePanel {
  public:
-  Label* amountText = nullptr;
   int goldAmount = 0;
 
  private:

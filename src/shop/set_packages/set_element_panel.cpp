@@ -25,6 +25,8 @@ void ShopSetElementPanel::SetSetElementData(const SetElementData& element) {
                             ? InteriorLoader::Instance().GetInteriorProductData(element.info)
                             : nullptr;
   purchaseBtn->SetPriceData({element.currency, element.price}, [this] { PurchaseElement(); });
+  // A piece's price reads as its table writes it, not shortened as amounts are.
+  purchaseBtn->valueText->SetText(element.price);
   thumImg->SetSprite(ThumOf(interiorProductData));
   thumImg->SetEnabled(interiorProductData != nullptr);
   nameText->SetEnabled(interiorProductData == nullptr);

@@ -54,7 +54,7 @@ TEST_F(PuzzlePanels, ACoffeeIsMadeAtOnce) {
   EXPECT_TRUE(UserMenuLoader::Instance().CheckOwn("iced_coffee"));
 }
 
-TEST_F(PuzzlePanels, ARecipeWonInThePuzzleShowsAndAnEventsMenuCannotBeMade) {
+TEST_F(PuzzlePanels, ARecipeWonInThePuzzleShowsAndAnEventsMenuIsMadeLikeAnyOther) {
   Start();
   RewardData{RewardType::recipe, "recipe_croissant"}.ReceiveReward({0, 0}, "", "", true);
   Play("expect OpenRecipeBtn");
@@ -67,7 +67,7 @@ TEST_F(PuzzlePanels, ARecipeWonInThePuzzleShowsAndAnEventsMenuCannotBeMade) {
   panel.SetReicpeData(*RecipeLoader::Instance().GetRecipeData("recipe_latte"));
   panel.UpdatePanel();
   EXPECT_EQ(panel.recipeData->key, "recipe_yule_log");
-  Play("expect-no MakeRecipeBtn\n expect-no OpenRecipeBtn");
+  Play("expect MakeRecipeBtn\n expect RecipePanel/Cost 150/150\n expect-no OpenRecipeBtn");
 }
 
 TEST_F(PuzzlePanels, PayingToEnterIsPricedByTheWaitAndNeedsTheCrystals) {
