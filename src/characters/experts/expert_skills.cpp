@@ -2,6 +2,7 @@
 
 #include "characters/experts/expert_catalogue.h"
 #include "core/player/user_expert_loader.h"
+#include "core/text/decimal_text.h"
 #include "core/text/number_loader.h"
 #include "core/text/text_loader.h"
 #include "engine/base/log.h"
@@ -38,8 +39,11 @@ float AtLevel(float init, float upgrade, int lv) {
   return init + upgrade * static_cast<float>(LevelsGained(lv));
 }
 
-std::string InSeconds(auto seconds) { return Format(Localized("word_sec"), seconds); }
-std::string InPercent(float percent) { return Format("{0}%", percent); }
+std::string Figure(int value) { return std::to_string(value); }
+std::string Figure(float value) { return DecimalText(value); }
+
+std::string InSeconds(auto seconds) { return Format(Localized("word_sec"), Figure(seconds)); }
+std::string InPercent(float percent) { return DecimalText(percent) + "%"; }
 
 EffectDetail Line(const char* titleKey, bool showNext, const std::string& current,
                   const std::string& next) {
@@ -152,7 +156,7 @@ float WaiterExpertInfo::GetDuration(int lv) const {
 }
 
 std::string WaiterExpertInfo::GetActiveEffectInfo() const {
-  return Format(ExpertInfo::GetActiveEffectInfo(), GetDuration(userExpertState->lv));
+  return Format(ExpertInfo::GetActiveEffectInfo(), DecimalText(GetDuration(userExpertState->lv)));
 }
 
 const std::vector<EffectDetail>& WaiterExpertInfo::GetEffectDetail(int lv, bool ableToLvUp) {

@@ -2,6 +2,7 @@
 
 #include "characters/employees/employee_catalogue.h"
 #include "core/player/user_employee_loader.h"
+#include "core/text/decimal_text.h"
 #include "engine/base/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,7 @@ constexpr const char* kNoChance = "-";
 
 std::string ChanceText(int lv, EmployeeGradeType grade) {
   const RandomPickInfo* odds = EmployeeLoader::Instance().GetRandomPickInfo(lv);
-  return odds ? Format("{0}%", odds->GetChance(grade)) : kNoChance;
+  return odds ? DecimalText(odds->GetChance(grade)) + "%" : kNoChance;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "characters/staff/employ_mgr.h"
 #include "core/player/user_employee_loader.h"
 #include "core/sound/sound_mgr.h"
+#include "core/text/decimal_text.h"
 #include "core/text/text_loader.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
@@ -13,9 +14,9 @@
 
 void WaiterEffectInfoContainer::UpdateContainer(const EmployeeData& waiter,
                                                 const UserEmployeeState& state) {
-  std::string tip = Format("{0}%", waiter.GeMultiTip(state.lv));
+  std::string tip = DecimalText(waiter.GeMultiTip(state.lv)) + "%";
   if (state.CheckAbleToLvUp()) {
-    tip = ExpertInfo::WithNextValue(tip, Format("{0}%", waiter.GeMultiTip(state.lv + 1)));
+    tip = ExpertInfo::WithNextValue(tip, DecimalText(waiter.GeMultiTip(state.lv + 1)) + "%");
   }
   ShowEffectDetails(effectInfoPanels, {{Localized("word_waiter_tip"), tip}});
 }

@@ -28,6 +28,8 @@ float Random::Range(float min, float max) {
   return std::lerp(min, max, static_cast<float>(NextBits() & kSteps) / kSteps);
 }
 
+void Random::InitState(uint64_t seed) { RandomSource::Instance().generator.seed(seed); }
+
 Vec2 Random::InsideUnitCircle() {
   while (true) {
     const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 
 #include "engine/base/math.h"
@@ -12,6 +13,9 @@ int Range(int min, int max);
 /// From `min` to `max`, both included.
 float Range(float min, float max);
 Vec2 InsideUnitCircle();
+
+/// Starts the source again from `seed`, so that what it gives next depends on that alone.
+void InitState(uint64_t seed);
 
 /// One item of a list, each as likely as the others, or null when the list is empty.
 template <class List>

@@ -24,6 +24,10 @@ constexpr int kMaxBurst = 300;
 constexpr float kMinBurstSec = 0.3f;
 constexpr float kMaxBurstSec = 0.5f;
 
+/// A flight reseeds the game's one random source with a draw below this, so what is drawn after a
+/// flight follows one of only this many sequences.
+constexpr int kReseedBelow = 1000;
+
 /// Each step of the path is quicker than the one before.
 float StepSec(size_t step) { return 0.1f / (static_cast<float>(step) + 1.5f); }
 
@@ -47,6 +51,7 @@ void IngredientTakeUIEffect::ShowEffect(Action callback) {
 }
 
 void IngredientTakeUIEffect::StartMove(Action callback) {
+  Random::InitState(static_cast<uint64_t>(Random::Range(0, kReseedBelow)));
   ActiveEffect(true);
   if (effect) {
     StartRoutine(ProcessEffect(std::move(callback)));

@@ -8,6 +8,7 @@
 #include "core/player/user_facility_loader.h"
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_set_package_loader.h"
+#include "core/text/decimal_text.h"
 #include "core/text/text_loader.h"
 #include "engine/base/saturate.h"
 #include "engine/base/strings.h"
@@ -69,7 +70,7 @@ std::string UserWaiterDetailInfoPanel::Figure() const {
   }
   switch (benefitType) {
     case multi_pay_tip: return fmt::format("{}%", RoundedAverage(tips));
-    case add_pay_tip: return fmt::format("{:g}%", Highest(tips));
+    case add_pay_tip: return DecimalText(Highest(tips)) + "%";
     default: return "";
   }
 }
@@ -94,7 +95,7 @@ std::string UserGardenDetailContainer::Figure() const {
       return CurrencyLoader::ConvertPrice(benefits.maxTipCapacityForGargen);
     case auto_visit_per_min_garden:
       return Format(Localized("per_min_count_customer"),
-                    fmt::format("{:g}", benefits.auto_visit_per_min_garden));
+                    DecimalText(benefits.auto_visit_per_min_garden));
     case cm_make_spd: return fmt::format("{}%", RoundToInt((benefits.multiCmMakeSpd - 1) * 100));
     default: return "";
   }

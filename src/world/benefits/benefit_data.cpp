@@ -1,6 +1,7 @@
 #include "world/benefits/benefit_data.h"
 
 #include "core/tables/table.h"
+#include "core/text/decimal_text.h"
 #include "core/text/number_loader.h"
 #include "core/text/text_loader.h"
 #include "engine/base/saturate.h"
@@ -18,13 +19,13 @@ std::string BenefitData::GetValueToString() const {
   const float value = GetValue();
   switch (benefitType) {
     case BenefitType::add_pay_tip:
-    case BenefitType::add_min_per_gold: return fmt::format("+{}", value);
+    case BenefitType::add_min_per_gold: return "+" + DecimalText(value);
     case BenefitType::max_tip_capacity:
     case BenefitType::max_tip_capacity_garden:
     case BenefitType::add_take_place: return CurrencyLoader::ConvertPrice(TruncateToInt(value));
     case BenefitType::auto_visit_per_min_garden:
-      return Format(Localized("per_min_count_customer"), value);
-    default: return fmt::format("{}%", value);
+      return Format(Localized("per_min_count_customer"), DecimalText(value));
+    default: return DecimalText(value) + "%";
   }
 }
 

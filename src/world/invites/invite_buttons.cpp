@@ -2,8 +2,8 @@
 
 #include "core/popups/popup_mgr.h"
 #include "core/sound/sound_mgr.h"
+#include "core/text/decimal_text.h"
 #include "core/text/text_loader.h"
-#include "engine/base/saturate.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,13 +19,6 @@ namespace {
 
 constexpr float kFloatSec = 0.5f;
 constexpr float kShrinkSec = 0.8f;
-
-/// To one decimal place, which is left out when it is zero.
-std::string ShortDecimal(float value) {
-  const int tenths = RoundToInt(value * 10);
-  return tenths % 10 == 0 ? std::to_string(tenths / 10)
-                          : fmt::format("{}.{}", tenths / 10, tenths % 10);
-}
 
 }  // namespace
 
@@ -60,7 +53,7 @@ void InviteBtn::UpdateBtn() { boosterIconObj->SetActive(CurrentBenefits().multiI
 void InviteBtn::ClickBtn() {
   PlayClick();
   const float worth = std::max(1.0f, CurrentBenefits().multiInviteTouch());
-  if (worth > 1) multiTouchInviteEffectPanel->ShowEffect(ShortDecimal(worth));
+  if (worth > 1) multiTouchInviteEffectPanel->ShowEffect(TenthsText(worth));
   SetTouchCount(touchCount + worth);
   if (touchCount < targetTouchCount) return;
 

@@ -4,6 +4,7 @@
 
 #include "core/tables/lookup.h"
 #include "core/tables/table.h"
+#include "core/text/decimal_text.h"
 #include "core/text/text_loader.h"
 #include "engine/base/strings.h"
 #include "kitchen/events/thema_event_catalogue.h"
@@ -43,7 +44,7 @@ std::string CurrencyLoader::ConvertPrice(int price) {
   if (units == 0) return std::to_string(price);
   // Cut, not rounded, so that nothing looks affordable before it is.
   const double shown = std::floor(amount * 10) * 0.1;
-  return fmt::format("{:.15g}{}", shown, priceUnits[units - 1]);
+  return DecimalText(shown) + priceUnits[units - 1];
 }
 
 const CurrencyInfo* CurrencyLoader::GetCurrencyInfo(Currency cur) const {

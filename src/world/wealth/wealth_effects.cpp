@@ -1,5 +1,6 @@
 #include "world/wealth/wealth_effects.h"
 
+#include "core/text/decimal_text.h"
 #include "engine/base/random.h"
 #include "engine/graphics/animator.h"
 #include "engine/scene/node.h"
@@ -28,7 +29,7 @@ void WealthValueText::ShowWealtValueText(Vec2 screenPoint, const std::string& te
 void GoldValueText::ShowWealtValueText(Vec2 screenPoint, const std::string& text) {
   WealthValueText::ShowWealtValueText(screenPoint, text);
   const int multiplier = CurrentBenefits().multiTouchGold();
-  multiTouchGoldText->SetText("X" + std::to_string(multiplier));
+  multiTouchGoldText->SetText("X" + TenthsText(static_cast<float>(multiplier)));
   multiTouchGoldText->SetActive(multiplier > 1);
 }
 

@@ -1,6 +1,9 @@
+#include <climits>
+
 #include "core/player/user.h"
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_recipe_loader.h"
+#include "engine/base/random.h"
 #include "engine/ui/canvas.h"
 #include "kitchen/ingredients/ingredient_flight.h"
 #include "kitchen/puzzle/enter_limit.h"
@@ -127,6 +130,25 @@ TEST_F(IngredientFlight, AnIconWaitsOnceItHasPoppedThenFliesToItsEndAndHides) {
     EXPECT_EQ(icon.beziermovePosList.size(), 21u);
   }
   EXPECT_EQ(IngredientTakeUIEffect::BezierPos(0.5f, {0, 0}, {8, 0}, {0, 8}, {8, 16}), Vec2(4, 9));
+}
+
+TEST_F(IngredientFlight, AFlightReseedsTheRandomSourceWithADrawBelowAThousand) {
+  for (const uint64_t seed : {1000ULL, 123456789ULL, 1ULL << 40}) {
+    Options().seed = seed;
+    Restart();
+    auto& icon = Instantiate(BuildIngredientFlightIcon, AddCanvas(Scenes::Root(), "Icons"));
+    icon.SetTargetPos({100, 200}, {900, 1500}, false);
+    icon.StartMove({});
+    const int drawnAfter = Random::Range(0, INT_MAX);
+    // The path's bends take three draws from the new seed.
+    std::vector<uint64_t> seeds;
+    for (uint64_t k = 0; k < 1000; ++k) {
+      Random::InitState(k);
+      for (int bend = 0; bend < 3; ++bend) Random::Range(0.0f, 1.0f);
+      if (Random::Range(0, INT_MAX) == drawnAfter) seeds.push_back(k);
+    }
+    EXPECT_EQ(seeds.size(), 1u) << seed;
+  }
 }
 
 }  // namespace

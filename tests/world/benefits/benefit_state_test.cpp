@@ -47,10 +47,18 @@ TEST_F(Benefits, ASetCountsOnceCompleteAndTheExpertsShareSurvivesARecount) {
   EXPECT_TRUE(state.autoAccept());
 }
 
-TEST_F(Benefits, AreWrittenAsTheirKindAsks) {
-  const std::pair<BenefitData, const char*> cases[] = {{{add_pay_tip, "5"}, "+5"},
-                                                       {{multi_pay_tip, "12.5"}, "12.5%"},
-                                                       {{cm_make_spd, "30"}, "30%"},
-                                                       {{max_tip_capacity, "150000"}, "1.5a"}};
-  for (const auto& [benefit, text] : cases) EXPECT_EQ(benefit.GetValueToString(), text);
+TEST_F(Benefits, AreWrittenAsTheirKindAsksWithTheDevicesDecimalSeparator) {
+  const struct {
+    BenefitData benefit;
+    const char* english;
+    const char* vietnamese;
+  } cases[] = {{{add_pay_tip, "5"}, "+5", "+5"},
+               {{add_min_per_gold, "2.5"}, "+2.5", "+2,5"},
+               {{multi_pay_tip, "12.5"}, "12.5%", "12,5%"},
+               {{cm_make_spd, "30"}, "30%", "30%"},
+               {{max_tip_capacity, "150000"}, "1.5a", "1,5a"}};
+  for (const auto& c : cases) EXPECT_EQ(c.benefit.GetValueToString(), c.english);
+  Options().deviceLanguage = "vietnamese";
+  Restart();
+  for (const auto& c : cases) EXPECT_EQ(c.benefit.GetValueToString(), c.vietnamese);
 }

@@ -25,6 +25,14 @@ TEST_F(Invites, AFullBarInvitesOneAndCarriesNothingOver) {
   EXPECT_EQ(Guests(), 3u);
 }
 
+TEST_F(Invites, TheMultiplierIsWrittenAsTheDeviceWritesDecimals) {
+  Options().deviceLanguage = "vietnamese";
+  Restart();
+  Start();
+  BenefitMgr::Instance()->benefitState.expertMultiInviteValue = 1.5f;
+  Play("tap InviteBtn\n expect Multiple X2,5");
+}
+
 TEST_F(Invites, TheHintShowsBrieflyToAnIdlePlayer) {
   Start();
   Play(R"(
