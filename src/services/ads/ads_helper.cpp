@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/save/save_loader.h"
 #include "core/time/time_mgr.h"
 #include "engine/audio/audio.h"
 #include "engine/base/saturate.h"
@@ -106,7 +107,9 @@ void ShowInterstitialAds(const std::string& placement, Action done) {
   AdManager::ShowInterstitialByCondition(std::move(done), placement);
 }
 
-int CountOfAdsPlayForDay() { return Preferences::Instance().GetInt(kCountForDayKey); }
+int CountOfAdsPlayForDay() {
+  return SaveLoader::Instance().GetInt(kCountForDayKey, 0, kSavedCount);
+}
 void ClearCountOfAdsPlayForDay() { Preferences::Instance().SetInt(kCountForDayKey, 0); }
 
 bool IsSkippedRewardedVideoAds() {
