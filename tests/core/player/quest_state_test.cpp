@@ -127,6 +127,7 @@ TEST_F(QuestStateTest, ANegativeClaimCountLoadsAsNone) {
   UseTable("AchievementData", R"([{"key":"rich","missionType":"accum_gold"}])");
   Store().SetStr("USER_ACHIEVEMENT_STATE_IDX", R"([{"key":"rich","clearCount":-9,"count":0}])");
   Load();
+  EXPECT_TRUE(TakeError("USER_ACHIEVEMENT_STATE_IDX is damaged"));
   EXPECT_EQ(Achievements().GetUserAchievementState("rich")->clearCount, 0);
 }
 
