@@ -53,14 +53,28 @@ std::uint64_t SaveLoader::GetULong(const std::string& key, std::uint64_t fallbac
   return Store().GetULong(key, fallback);
 }
 
+namespace {
+
+// An error, because a release build logs nothing less. The next save of the key mends it.
+template <class T>
+void Report(std::string_view key, T value, T fallback) {
+  Log::Error("The saved {} is damaged ({} is out of range); it reads as {}", key, value, fallback);
+}
+
+}  // namespace
+
+void ReportOutOfRange(std::string_view key, int value, int fallback) {
+  Report(key, value, fallback);
+}
+
+void ReportOutOfRange(std::string_view key, float value, float fallback) {
+  Report(key, value, fallback);
+}
+
 template <class T>
 T SaveLoader::InRange(const std::string& key, T value, T fallback, SavedRange<T> range) const {
   if (value == fallback || range.Holds(value)) return value;
-  // An error, because a release build logs nothing less. The next save of the key mends it.
-  if (reported_.insert(key).second) {
-    Log::Error("The saved {} is damaged ({} is out of range); it reads as {}", key, value,
-               fallback);
-  }
+  if (reported_.insert(key).second) ReportOutOfRange(key, value, fallback);
   return fallback;
 }
 

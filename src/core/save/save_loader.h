@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/singleton.h"
 
@@ -43,6 +44,10 @@ struct SavedRange {
 
   bool Holds(T value) const { return least <= value && value <= most; }
 };
+
+/// Logs a saved number found out of range, which reads as the fallback.
+void ReportOutOfRange(std::string_view key, int value, int fallback);
+void ReportOutOfRange(std::string_view key, float value, float fallback);
 
 /// Counts and tallies, which the game only ever adds to or empties.
 inline constexpr SavedRange<int> kSavedCount{0};

@@ -40,7 +40,12 @@ class WatchCounts : public Singleton<WatchCounts> {
     if (!entries) return;
     for (const Json& entry : *entries) {
       if (!entry.AsObject()) continue;
-      states_[TextOf(entry["k"])] = {TextOf(entry["t"]), IntValue(TextOf(entry["c"]))};
+      int count = IntValue(TextOf(entry["c"]));
+      if (!kSavedCount.Holds(count)) {
+        ReportOutOfRange(fmt::format("{}/{}", kStateFile, TextOf(entry["k"])), count, 0);
+        count = 0;
+      }
+      states_[TextOf(entry["k"])] = {TextOf(entry["t"]), count};
     }
   }
 
