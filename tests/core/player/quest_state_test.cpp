@@ -177,6 +177,7 @@ TEST_F(QuestStateTest, ADamagedLoginCycleIsMendedAndGoesOn) {
   Store().SetInt("DAILY_REWARD_TODAY_TARGET_IDX", 9);
   Load();
   EXPECT_EQ(Login().GetTodayTargetIdx(), 2);
+  EXPECT_TRUE(TakeError("DAILY_REWARD_TODAY_TARGET_IDX is damaged"));
   Login().GetReward(Gift(RewardType::crystal, "1"));
   Load(1);
   EXPECT_EQ(Login().GetTodayTargetIdx(), 3);
