@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "characters/customers/cafe_test.h"
 #include "characters/customers/customer_anim_mgr.h"
 #include "characters/employees/employee.h"
@@ -132,6 +134,29 @@ TEST_F(StaffTest, CoolDownStandsStillInThePuzzleAndInTutorialsAndIsLostOffDuty) 
   EXPECT_EQ(counted(), 10);
   ExpertMgr::Instance()->Release("expert_parrot");
   EXPECT_EQ(counted(), 0);
+}
+
+// Five seconds added to any of these would change nothing, and the skill would never fire again.
+TEST_F(StaffTest, ADamagedCountStartsTheCoolDownAfresh) {
+  const float damages[] = {-1e30f, -5, std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+  for (const float damage : damages) {
+    SCOPED_TRACE(damage);
+    Restart();
+    SaveLoader::Instance().SetFloat("PromoteExpert_waitTime", damage);
+    Play("allow-errors");
+    StartWith({"expert_rooster"});
+    RunSeconds(6);
+    EXPECT_EQ(SaveLoader::Instance().GetFloat("PromoteExpert_waitTime"), 5);
+    EXPECT_TRUE(TakeError("PromoteExpert_waitTime is damaged"));
+  }
+  // A count past the cool time fires at the next tick.
+  Restart();
+  SaveLoader::Instance().SetFloat("PromoteExpert_waitTime", 3e38f);
+  StartWith({"expert_rooster"});
+  RunSeconds(6);
+  EXPECT_EQ(Points("expert_rooster"), 1);
 }
 
 TEST_F(StaffTest, BonusesGoOnAndComeOffOnceHoweverOftenAsked) {

@@ -173,6 +173,16 @@ TEST_F(AdsTest, WatchCountsKeepTheirFileFormat) {
   EXPECT_EQ(AdsHelper::GetUserAdsState("a").WatchedCount, 5);
 }
 
+// A count so far below zero would never again reach the price.
+TEST_F(AdsTest, AWatchCountBelowZeroReadsAsNone) {
+  namespace files = Quillbark::Core::FileSaveUtil;
+  files::Save("ah_uasf", R"({"us":[{"k":"a","t":"then","c":"-2147483648"},{"k":"b","c":"2"}]})",
+              true, true);
+  EXPECT_EQ(AdsHelper::GetUserAdsState("a").WatchedCount, 0);
+  EXPECT_EQ(AdsHelper::GetUserAdsState("b").WatchedCount, 2);
+  EXPECT_TRUE(TakeError("ah_uasf/a is damaged"));
+}
+
 TEST_F(AdsTest, PacingAllowsOneMoreThanTheLimitInAWindow) {
   UseRemoteConfig(R"({"key":"IS_ON","value":"1"},{"key":"IS_N_SECSHOW","value":"60;2"})");
   Play("launch\nwait 1");

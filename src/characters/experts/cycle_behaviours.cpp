@@ -22,7 +22,8 @@ constexpr float kGuardLookSec = 1;
 void CycleExpertBehaviour::Spawn() {
   StopAllRoutines();
   EndEffect();
-  waitTime = SaveLoader::Instance().GetFloat(waitTimeIdx);
+  // A count past the cool time is sound: the next tick fires the skill.
+  waitTime = SaveLoader::Instance().GetFloat(waitTimeIdx, 0, {.least = 0});
   StartRoutine(ProcessCoolDown());
 }
 

@@ -50,7 +50,7 @@ void User::CountLoginDay() {
   save.SetStr(LAST_JOIN_TIME, TimeMgr::Instance().GetCurTimeToString());
 }
 
-int User::GetRetention() const { return SaveLoader::Instance().GetInt(RETENTION); }
+int User::GetRetention() const { return SaveLoader::Instance().GetInt(RETENTION, 0, kSavedCount); }
 
 int User::GetFollow() const {
   const int owned = SaturatingAdd(UserInteriorLoader::Instance().GetFollow(),

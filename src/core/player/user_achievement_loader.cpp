@@ -40,8 +40,6 @@ UserAchievementLoader::UserAchievementLoader() {
   LoadRecords(kStatesKey, userAchievementStates);
   for (UserAchievementState& state : userAchievementStates) {
     if (const AchievementData* row = state.achievementData()) state.missionType = row->missionType;
-    // Below zero the target is too, and the reward could be claimed without end.
-    state.clearCount = std::max(state.clearCount, 0);
   }
 }
 

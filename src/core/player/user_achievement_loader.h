@@ -25,7 +25,9 @@ struct UserAchievementState {
   int GetCount() const;
 
   RECORD_FIELDS(missionType, count, key, clearCount);
-  static constexpr StoredForm kStoredForm{.copied = "missionType"};
+  // Below zero a claim count's target is too, and the reward could be claimed without end.
+  static constexpr StoredForm kStoredForm{.copied = "missionType",
+                                          .numbers = {{{"count"}, {"clearCount"}}}};
 };
 
 /// The player's achievements: one endless counter for each kind of mission.

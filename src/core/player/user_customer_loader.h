@@ -19,7 +19,7 @@ struct UserCustomerState {
   bool CheckAbleToRegular() const;
 
   RECORD_FIELDS(key, favorite, lv, own, regular);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{.numbers = {{{"favorite"}, {"lv"}}}};
 };
 
 using CustomerChance = WeightedDraw<std::string>::Chance;

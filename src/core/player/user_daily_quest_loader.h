@@ -21,7 +21,7 @@ struct UserDailyQuestState {
   bool CheckAbleToClear();
 
   RECORD_FIELDS(missionType, count, key, clear);
-  static constexpr StoredForm kStoredForm{.copied = "missionType"};
+  static constexpr StoredForm kStoredForm{.copied = "missionType", .numbers = {{{"count"}}}};
 };
 
 /// Today's daily quests and the all-clear reward. The day turns at the first use in a run, never

@@ -99,7 +99,9 @@ void UserDailyRewardLoader::LoadData() {
 
   todayTargetIdx = SaveLoader::Instance().GetInt(kTodayTargetKey);
   if (todayTargetIdx < 0 || todayTargetIdx >= UserDailyRewardState::kDays) {
-    SetTodayTargetIdx(FirstUntakenDay(state).value_or(0));
+    const int firstUntaken = FirstUntakenDay(state).value_or(0);
+    ReportOutOfRange(kTodayTargetKey, todayTargetIdx, firstUntaken);
+    SetTodayTargetIdx(firstUntaken);
   }
 }
 

@@ -20,7 +20,7 @@ struct UserDailyRewardState {
   void Init();
 
   RECORD_FIELDS(clearCount, lastCheckTimeStr, rewardedStates);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{.numbers = {{{"clearCount"}}}};
 };
 
 /// The five-day login reward. A cycle is five days taken, not five days of the calendar, and the

@@ -1,12 +1,9 @@
 #include "core/player/user_data.h"
 
-#include <algorithm>
-
 #include "characters/customers/customer_catalogue.h"
 #include "core/player/user_setting.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
-#include "core/settings/game_setting.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "progression/quests/main_quest_catalogue.h"
 #include "shop/interiors/interior_catalogue.h"
@@ -54,12 +51,6 @@ const CustomerData* CustomerRow(const std::string& key) {
 
 const MenuData* MenuRow(const std::string& key) { return MenuLoader::Instance().GetMenuData(key); }
 
-/// Only damage gives a level out of range, and formulas that go level by level would never end.
-template <class State>
-void ClampLevels(RecordSet<State>& states, int maxLv) {
-  for (State& state : states) state.lv = std::clamp(state.lv, State{}.lv, maxLv);
-}
-
 /// A manager that was used before the load has counted an empty record.
 void RecountFigures() {
   UserInteriorLoader::Instance().Init();
@@ -90,9 +81,6 @@ void UserData::LoadData() {
   LoadRecords(Keys::USER_RUDE_STATE, userRudeCustomerStates);
   LoadRecords(Keys::USER_SPECIAL_STATE, userSpecialCustomerStates);
   const bool hasBoosters = LoadRecords(Keys::USER_SUBSCRIPTION_STATE, userSubscriptionStates);
-  ClampLevels(userEmployeeStates, GameSetting::employee_max_lv);
-  ClampLevels(userExpertStates, GameSetting::expert_max_lv);
-  ClampLevels(userMenuStates, GameSetting::menu_max_lv);
   RecountFigures();
 
   // The bakery cannot be bought, so it also comes back when only its own record was damaged.

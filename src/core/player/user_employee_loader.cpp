@@ -29,8 +29,6 @@ UserEmployeeLoader::UserEmployeeLoader() { Init(); }
 void UserEmployeeLoader::Init() {
   setUpEmployees = GetCurUserEmployeeStates();
   userRandomPickState = LoadRecord(kRandomPickKey, UserRandomPickState{});
-  // No other level has odds, so nobody could be drawn.
-  userRandomPickState.lv = std::clamp(userRandomPickState.lv, 1, GameSetting::draw_max_lv);
   CheckDrawLvUp();
   SaveRandomPick();
 }

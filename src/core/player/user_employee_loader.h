@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/stored_form.h"
+#include "core/settings/game_setting.h"
 #include "engine/scene/singleton.h"
 
 struct EmployeeData;
@@ -20,7 +21,8 @@ struct UserEmployeeState {
   bool CheckAbleToLvUp() const;
 
   RECORD_FIELDS(key, lv, count, own, setup);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{
+      .numbers = {{{"lv", 0, GameSetting::employee_max_lv}, {"count"}}}};
 };
 
 /// The hiring draw's own progress.
@@ -29,7 +31,8 @@ struct UserRandomPickState {
   int count = 0;
 
   RECORD_FIELDS(lv, count);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{
+      .numbers = {{{"lv", 1, GameSetting::draw_max_lv}, {"count"}}}};
 };
 
 /// The player's waiters, who of them is on duty, and the level of the draw that hires them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/stored_form.h"
+#include "core/settings/game_setting.h"
 #include "engine/scene/singleton.h"
 
 enum class ExpertType;
@@ -23,7 +24,8 @@ struct UserExpertState {
   bool CheckAbleToLvUp() const;
 
   RECORD_FIELDS(key, lv, count, own, setUp);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{
+      .numbers = {{{"lv", 1, GameSetting::expert_max_lv}, {"count"}}}};
 };
 
 /// The player's experts, their levels and skill points, and the one of each type who is on duty.

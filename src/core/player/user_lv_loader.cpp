@@ -18,7 +18,7 @@ constexpr int kReviewPromptLv = 5;
 
 }  // namespace
 
-UserLvLoader::UserLvLoader() : curLv(SaveLoader::Instance().GetInt(CUR_LV_IDX, 1)) {
+UserLvLoader::UserLvLoader() : curLv(SaveLoader::Instance().GetInt(CUR_LV_IDX, 1, {.least = 1})) {
   LoadRecords(USER_LV_REWARD_STATE, userLvRewardStates);
 }
 

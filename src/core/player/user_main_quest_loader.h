@@ -24,7 +24,7 @@ struct UserMainQuestState {
   int GetCount(const MainQuestData* data = nullptr) const;
 
   RECORD_FIELDS(key, count, clear);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{.numbers = {{{"count"}}}};
 };
 
 /// The player's place in the main-quest chain. Only the current quest counts progress.

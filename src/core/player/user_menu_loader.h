@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/stored_form.h"
+#include "core/settings/game_setting.h"
 #include "core/weighted_draw.h"
 #include "engine/scene/singleton.h"
 #include "kitchen/menus/menu_type.h"
@@ -20,7 +21,8 @@ struct UserMenuState {
   bool CheckAbleToLvUp() const;
 
   RECORD_FIELDS(key, lv, point, own);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{
+      .numbers = {{{"lv", 1, GameSetting::menu_max_lv}, {"point"}}}};
 };
 
 using MenuChance = WeightedDraw<std::string>::Chance;

@@ -20,7 +20,7 @@ struct UserPurchaseState {
   static constexpr const char* JNN_KEY = "k";
   static constexpr const char* JNN_PURCHASETIME = "t";
   static constexpr const char* JNN_COUNT = "c";
-  static constexpr StoredForm kStoredForm{.identity = {JNN_KEY}};
+  static constexpr StoredForm kStoredForm{.identity = {JNN_KEY}, .numbers = {{{JNN_COUNT}}}};
 
   void VisitFields(auto&& visit) { VisitShortNames(*this, visit); }
   void VisitFields(auto&& visit) const { VisitShortNames(*this, visit); }

@@ -15,7 +15,7 @@ struct UserSubscriptionState {
   SubscriptionCategory Id() const { return subCategory; }
 
   RECORD_FIELDS(subCategory, expiration, count);
-  static constexpr StoredForm kStoredForm{.identity = {"subCategory"}};
+  static constexpr StoredForm kStoredForm{.identity = {"subCategory"}, .numbers = {{{"count"}}}};
 };
 
 /// A booster as it stands at this moment.

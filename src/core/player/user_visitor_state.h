@@ -13,5 +13,5 @@ struct UserVisitorState {
   const std::string& Id() const { return key; }
 
   RECORD_FIELDS(key, visitCount, own);
-  static constexpr StoredForm kStoredForm{};
+  static constexpr StoredForm kStoredForm{.numbers = {{{"visitCount"}}}};
 };

@@ -1,5 +1,6 @@
 #include "core/save/save_loader.h"
 
+#include "engine/base/log.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -22,8 +23,8 @@ void SaveLoader::SetInt(const std::string& key, int value) {
   Store().Flush();
 }
 
-int SaveLoader::GetInt(const std::string& key, int fallback) const {
-  return Store().GetInt(key, fallback);
+int SaveLoader::GetInt(const std::string& key, int fallback, SavedRange<int> range) const {
+  return InRange(key, Store().GetInt(key, fallback), fallback, range);
 }
 
 void SaveLoader::SetFloat(const std::string& key, float value) {
@@ -31,8 +32,8 @@ void SaveLoader::SetFloat(const std::string& key, float value) {
   Store().Flush();
 }
 
-float SaveLoader::GetFloat(const std::string& key, float fallback) const {
-  return Store().GetFloat(key, fallback);
+float SaveLoader::GetFloat(const std::string& key, float fallback, SavedRange<float> range) const {
+  return InRange(key, Store().GetFloat(key, fallback), fallback, range);
 }
 
 void SaveLoader::SetBool(const std::string& key, bool value) {
@@ -50,6 +51,31 @@ void SaveLoader::SetULong(const std::string& key, std::uint64_t value) {
 
 std::uint64_t SaveLoader::GetULong(const std::string& key, std::uint64_t fallback) const {
   return Store().GetULong(key, fallback);
+}
+
+namespace {
+
+// An error, because a release build logs nothing less. The next save of the key mends it.
+template <class T>
+void Report(std::string_view key, T value, T fallback) {
+  Log::Error("The saved {} is damaged ({} is out of range); it reads as {}", key, value, fallback);
+}
+
+}  // namespace
+
+void ReportOutOfRange(std::string_view key, int value, int fallback) {
+  Report(key, value, fallback);
+}
+
+void ReportOutOfRange(std::string_view key, float value, float fallback) {
+  Report(key, value, fallback);
+}
+
+template <class T>
+T SaveLoader::InRange(const std::string& key, T value, T fallback, SavedRange<T> range) const {
+  if (value == fallback || range.Holds(value)) return value;
+  if (reported_.insert(key).second) ReportOutOfRange(key, value, fallback);
+  return fallback;
 }
 
 void SaveLoader::DeleteAllData() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/singleton.h"
 
@@ -32,9 +35,26 @@ struct SaveReference {
   static constexpr const char* PURCHASE_COUNT_IDX = "PURCHASE_COUNT_{0}_IDX";
 };
 
+/// The values that the game can store under a number key, both ends included. A float outside it,
+/// which a NaN always is, and an infinity too while no end is given, is damage.
+template <class T>
+struct SavedRange {
+  T least = std::numeric_limits<T>::lowest();
+  T most = std::numeric_limits<T>::max();
+
+  bool Holds(T value) const { return least <= value && value <= most; }
+};
+
+/// Logs a saved number found out of range, which reads as the fallback.
+void ReportOutOfRange(std::string_view key, int value, int fallback);
+void ReportOutOfRange(std::string_view key, float value, float fallback);
+
+/// Counts and tallies, which the game only ever adds to or empties.
+inline constexpr SavedRange<int> kSavedCount{0};
+
 /// The game's one door to the preference store. A value is on the device when its setter returns;
 /// nothing is left to save on pause or quit. A missing key, or one of another kind, gives the
-/// fallback.
+/// fallback; so does a number out of its range, which is logged once a run.
 class SaveLoader : public Singleton<SaveLoader> {
  public:
   void SetStr(const std::string& key, const std::string& value);
@@ -45,10 +65,17 @@ class SaveLoader : public Singleton<SaveLoader> {
   void SetULong(const std::string& key, std::uint64_t value);
 
   std::string GetStr(const std::string& key, const std::string& fallback = "") const;
-  int GetInt(const std::string& key, int fallback = 0) const;
-  float GetFloat(const std::string& key, float fallback = 0) const;
+  int GetInt(const std::string& key, int fallback = 0, SavedRange<int> range = {}) const;
+  float GetFloat(const std::string& key, float fallback = 0, SavedRange<float> range = {}) const;
   bool GetBool(const std::string& key, bool fallback = false) const;
   std::uint64_t GetULong(const std::string& key, std::uint64_t fallback = 0) const;
 
   void DeleteAllData();
+
+ private:
+  template <class T>
+  T InRange(const std::string& key, T value, T fallback, SavedRange<T> range) const;
+
+  /// The keys whose damage has been logged.
+  mutable std::set<std::string> reported_;
 };

@@ -1,5 +1,7 @@
 #include "core/save/stored_records.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
 
@@ -19,6 +21,17 @@ std::optional<Json> LoadStoredJson(const std::string& key) {
   std::optional<Json> json = Json::Parse(text, &error);
   if (!json) SetAside(key, error);
   return json;
+}
+
+std::string OutOfRange(std::string_view name) { return fmt::format("{} out of range", name); }
+
+bool KeepInRange(const StoredForm& form, std::string_view name, int& value) {
+  for (const StoredNumber& number : form.numbers) {
+    if (number.name != name || (number.least <= value && value <= number.most)) continue;
+    value = std::clamp(value, number.least, number.most);
+    return false;
+  }
+  return true;
 }
 
 bool ReadStored(const Json& json, int& value, JsonError& error) {

@@ -16,6 +16,9 @@
 std::string AsideKeyOf(const std::string& key);
 void SetAside(const std::string& key, const std::string& reason);
 
+/// The reason given for a number brought back into range.
+std::string OutOfRange(std::string_view name);
+
 /// None for a missing or empty text, and for one that is not JSON.
 std::optional<Json> LoadStoredJson(const std::string& key);
 
@@ -37,9 +40,17 @@ bool ReadStored(const Json& json, T& value, JsonError& error) {
   return FromJson(json, value, error);
 }
 
-/// A missing member leaves its field as it was.
+/// False when the number was beyond its range in `form`, and is now the nearer end of it.
+bool KeepInRange(const StoredForm& form, std::string_view name, int& value);
+template <class T>
+bool KeepInRange(const StoredForm& /*form*/, std::string_view /*name*/, T& /*value*/) {
+  return true;
+}
+
+/// A missing member leaves its field as it was. A number brought back into its range is named in
+/// `mended`; the record is good all the same.
 template <class State>
-bool ReadRecord(const Json& json, State& state, JsonError& error) {
+bool ReadRecord(const Json& json, State& state, JsonError& error, std::string& mended) {
   if (!json.AsObject()) return error.Expected("an object", json);
   constexpr StoredForm form = State::kStoredForm;
   bool good = true;
@@ -47,6 +58,7 @@ bool ReadRecord(const Json& json, State& state, JsonError& error) {
     const Json& member = json[name];
     if (!good || (member.IsNull() && std::ranges::count(form.identity, name) == 0)) return;
     if (!ReadStored(member, field, error) && name != form.copied) good = error.InMember(name);
+    if (!KeepInRange(form, name, field)) mended = name;
   });
   return good;
 }
@@ -69,9 +81,13 @@ State LoadRecord(const std::string& key, const State& fresh) {
   if (!json) return fresh;
   State state = fresh;
   JsonError error;
-  if (ReadRecord(*json, state, error)) return state;
-  SetAside(key, error.Text());
-  return fresh;
+  std::string mended;
+  if (!ReadRecord(*json, state, error, mended)) {
+    SetAside(key, error.Text());
+    return fresh;
+  }
+  if (!mended.empty()) SetAside(key, OutOfRange(mended));
+  return state;
 }
 
 template <class State>
@@ -95,11 +111,13 @@ bool LoadRecords(const std::string& key, RecordSet<State, Hash>& states) {
   for (const Json& item : *items) {
     State state;
     JsonError error;
-    if (!ReadRecord(item, state, error)) {
+    std::string mended;
+    if (!ReadRecord(item, state, error, mended)) {
       fault = error.Text();
     } else if (states.Find(state.Id())) {
       fault = "a repeated record";
     } else {
+      if (!mended.empty()) fault = OutOfRange(mended);
       states.Add(std::move(state));
     }
   }

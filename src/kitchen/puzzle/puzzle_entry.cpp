@@ -19,7 +19,7 @@ constexpr float kLoadingSec = 1;
 }  // namespace
 
 void EnterPuzzle(MatchGameType type, AreaType from) {
-  const int plays = SaveLoader::Instance().GetInt(SaveReference::PUZZLE_PLAY_COUNT);
+  const int plays = SaveLoader::Instance().GetInt(SaveReference::PUZZLE_PLAY_COUNT, 0, kSavedCount);
   SaveLoader::Instance().SetInt(SaveReference::PUZZLE_PLAY_COUNT, SaturatingAdd(plays, 1));
   AnalyticsSender::StageEvent().StartStage("puzzle", plays);
   AnalyticsSender::CustomEvent().Send(

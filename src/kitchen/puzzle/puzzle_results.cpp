@@ -39,7 +39,7 @@ void ReportVisitEnd() {
                              {"matchGameType", NameOf(type)},
                              {"count", std::to_string(Visit().userMatchGameState->count)}});
 
-  const int plays = SaveLoader::Instance().GetInt(SaveReference::PUZZLE_PLAY_COUNT);
+  const int plays = SaveLoader::Instance().GetInt(SaveReference::PUZZLE_PLAY_COUNT, 0, kSavedCount);
   AnalyticsSender::StageEvent().CompleteStage("puzzle", plays, 0);
 
   Quillbark::Core::AnalyticsV2::LongParams haul{{"puzzle_level", plays}};

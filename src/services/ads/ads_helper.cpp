@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/save/save_loader.h"
 #include "core/time/time_mgr.h"
 #include "engine/audio/audio.h"
 #include "engine/base/saturate.h"
@@ -39,7 +40,12 @@ class WatchCounts : public Singleton<WatchCounts> {
     if (!entries) return;
     for (const Json& entry : *entries) {
       if (!entry.AsObject()) continue;
-      states_[TextOf(entry["k"])] = {TextOf(entry["t"]), IntValue(TextOf(entry["c"]))};
+      int count = IntValue(TextOf(entry["c"]));
+      if (!kSavedCount.Holds(count)) {
+        ReportOutOfRange(fmt::format("{}/{}", kStateFile, TextOf(entry["k"])), count, 0);
+        count = 0;
+      }
+      states_[TextOf(entry["k"])] = {TextOf(entry["t"]), count};
     }
   }
 
@@ -106,7 +112,9 @@ void ShowInterstitialAds(const std::string& placement, Action done) {
   AdManager::ShowInterstitialByCondition(std::move(done), placement);
 }
 
-int CountOfAdsPlayForDay() { return Preferences::Instance().GetInt(kCountForDayKey); }
+int CountOfAdsPlayForDay() {
+  return SaveLoader::Instance().GetInt(kCountForDayKey, 0, kSavedCount);
+}
 void ClearCountOfAdsPlayForDay() { Preferences::Instance().SetInt(kCountForDayKey, 0); }
 
 bool IsSkippedRewardedVideoAds() {

@@ -25,7 +25,8 @@ std::vector<std::string> SlotRows() {
 }
 
 AnalyticsHelper::Param RetentionIdx() {
-  return {"retetion", std::to_string(SaveLoader::Instance().GetInt("RETENTION_IDX"))};
+  return {"retetion",
+          std::to_string(SaveLoader::Instance().GetInt("RETENTION_IDX", 0, kSavedCount))};
 }
 
 }  // namespace

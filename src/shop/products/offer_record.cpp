@@ -50,7 +50,7 @@ DailyAdCount::DailyAdCount(const std::string& productKey)
     : lastTake(Format(LAST_TIME_AD_WATCH_TIME_IDX, productKey)),
       countKey_(Format(AD_COUNT, productKey)) {}
 
-int DailyAdCount::Count() const { return SaveLoader::Instance().GetInt(countKey_); }
+int DailyAdCount::Count() const { return SaveLoader::Instance().GetInt(countKey_, 0, kSavedCount); }
 
 void DailyAdCount::AddWatched() const {
   lastTake.SetNow();

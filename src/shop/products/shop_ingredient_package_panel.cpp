@@ -19,7 +19,8 @@ void ShopIngredientDisplayPanel::SetData(const IngredientData& ingredient, int a
 }
 
 int ShopIngredientPackagePanel::PurchaseCount() const {
-  return SaveLoader::Instance().GetInt(Format(SaveReference::PURCHASE_COUNT_IDX, key));
+  return SaveLoader::Instance().GetInt(Format(SaveReference::PURCHASE_COUNT_IDX, key), 0,
+                                       kSavedCount);
 }
 
 void ShopIngredientPackagePanel::SetPurchaseCount(int count) {

@@ -56,7 +56,7 @@ void TipMgr::StartGame() {
   const int earnedAway =
       lastTick.empty() ? 0 : CalculateTip(TimeMgr::Instance().ParseDateTime(lastTick));
   for (TipState& state : tipStates) {
-    state.stackedTip = std::max(save.GetInt(SaveKeyOf(state)), 0);
+    state.stackedTip = save.GetInt(SaveKeyOf(state), 0, kSavedCount);
     Stack(state, earnedAway);
   }
 

@@ -127,6 +127,7 @@ TEST_F(QuestStateTest, ANegativeClaimCountLoadsAsNone) {
   UseTable("AchievementData", R"([{"key":"rich","missionType":"accum_gold"}])");
   Store().SetStr("USER_ACHIEVEMENT_STATE_IDX", R"([{"key":"rich","clearCount":-9,"count":0}])");
   Load();
+  EXPECT_TRUE(TakeError("USER_ACHIEVEMENT_STATE_IDX is damaged"));
   EXPECT_EQ(Achievements().GetUserAchievementState("rich")->clearCount, 0);
 }
 
@@ -176,6 +177,7 @@ TEST_F(QuestStateTest, ADamagedLoginCycleIsMendedAndGoesOn) {
   Store().SetInt("DAILY_REWARD_TODAY_TARGET_IDX", 9);
   Load();
   EXPECT_EQ(Login().GetTodayTargetIdx(), 2);
+  EXPECT_TRUE(TakeError("DAILY_REWARD_TODAY_TARGET_IDX is damaged"));
   Login().GetReward(Gift(RewardType::crystal, "1"));
   Load(1);
   EXPECT_EQ(Login().GetTodayTargetIdx(), 3);

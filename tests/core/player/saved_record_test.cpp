@@ -158,16 +158,43 @@ TEST_F(SavedRecordTest, AReleaseBuildReportsTheDamageAndPlaysOn) {
   EXPECT_EQ(Events("crash_log", "log").size(), 1u);
 }
 
-TEST_F(SavedRecordTest, ALevelOutOfRangeBecomesTheNearestOneThatExists) {
-  Store().SetStr("tc_uems", R"([{"key":"waiter_mouse","lv":2147483647}])");
-  Store().SetStr("tc_uexs", R"([{"key":"expert_rooster","lv":-4}])");
-  Store().SetStr("tc_mes", R"([{"key":"country_loaf","lv":99}])");
-  Store().SetStr("USER_RANDOM_PICK_STATE_IDX", R"({"lv":0,"count":0})");
-  Load();
-  EXPECT_EQ(Data().userEmployeeStates[0].lv, 5);
-  EXPECT_EQ(Data().userExpertStates[0].lv, 1);
-  EXPECT_EQ(Data().userMenuStates[0].lv, 5);
-  EXPECT_EQ(UserEmployeeLoader::Instance().userRandomPickState.lv, 1);
+// Formulas that go level by level would never end on a huge one, and a count far below zero
+// would never again reach a target.
+TEST_F(SavedRecordTest, ANumberOutOfRangeBecomesTheNearestOneInRangeAndIsReported) {
+  struct Case {
+    std::string key, stored, mended;
+  };
+  const Case cases[] = {
+      {"tc_uems", R"([{"key":"waiter_mouse","lv":2147483647,"count":-3,"own":true,"setup":true}])",
+       R"([{"key":"waiter_mouse","lv":5,"count":0,"own":true,"setup":true}])"},
+      {"tc_uexs", R"([{"key":"expert_rooster","lv":-4,"count":1e30,"own":true,"setUp":true}])",
+       R"([{"key":"expert_rooster","lv":1,"count":2147483647,"own":true,"setUp":true}])"},
+      {"tc_mes",
+       R"([{"key":"country_loaf","lv":99,"point":-1,"own":true},)"
+       R"({"key":"egg_bun","lv":1,"point":0,"own":false}])",
+       R"([{"key":"country_loaf","lv":5,"point":0,"own":true},)"
+       R"({"key":"egg_bun","lv":1,"point":0,"own":false}])"},
+      {"USER_RANDOM_PICK_STATE_IDX", R"({"lv":0,"count":-2147483648})", R"({"lv":1,"count":0})"},
+      {"USER_ACHIEVEMENT_STATE_IDX",
+       R"([{"missionType":"accum_gold","count":-1e30,"key":"achievement_accum_gold",)"
+       R"("clearCount":-1}])",
+       R"([{"missionType":"accum_gold","count":0,"key":"achievement_accum_gold",)"
+       R"("clearCount":0}])"},
+      {"tc_urus", R"([{"key":"rude_skunk","visitCount":-2,"own":true}])",
+       R"([{"key":"rude_skunk","visitCount":0,"own":true}])"},
+      {"tc_ucus", R"([{"key":"fox","favorite":-51,"lv":-1,"own":true,"regular":true}])",
+       R"([{"key":"fox","favorite":0,"lv":0,"own":true,"regular":true}])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    WriteSave();
+    Store().SetStr(c.key, c.stored);
+    LoadAndSaveAll();
+    EXPECT_TRUE(TakeError(c.key + " is damaged"));
+    EXPECT_EQ(Store().GetStr(AsideKeyOf(c.key)), c.stored);
+    EXPECT_EQ(Store().GetStr(c.key), c.mended);
+  }
+  EXPECT_EQ(CountLogged("damaged"), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(SavedRecordTest, ARecordWithoutARowIsKeptButCountsForNothing) {
