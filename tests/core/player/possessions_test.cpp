@@ -213,6 +213,10 @@ TEST_F(PossessionsTest, PlaysComeBackByWholePeriodsAndCarryTheRestOver) {
            R"([{"type":"match_baking","ingredients":"ing_milk/ing_egg","maxCount":"5",
       "refillSec":"600","displayMenu":"True","menuType":"bread"}])");
   Load();
+  MatchGameLoader::Instance();
+  for (const char* absent : {"match_fruit", "match_coffee", "e_halloween", "e_christmas"}) {
+    EXPECT_TRUE(TakeError(absent));
+  }
   const struct {
     int count;
     const char* since;
