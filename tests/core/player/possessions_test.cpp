@@ -132,9 +132,12 @@ TEST_F(PossessionsTest, APackageGrantsEveryRowAndIsRecordedOnce) {
       {"packageKey":"inner","productCategory":"ingredient","value":"ing_egg-2"},
       {"packageKey":"inner","productCategory":"ad_ticket","value":"3"},
       {"packageKey":"loop","productCategory":"package","value":"loop"}])");
+  UseTable("ProductData", "[]");
   Load();
+  // A line that could not be granted is left out as the table is read.
+  ProductLoader::Instance();
+  EXPECT_TRUE(TakeError("Json/PackageInfo, row 3, value: expected a booster"));
   Buy(ProductCategory::package, "outer");
-  EXPECT_TRUE(TakeError("sub_nothing-5"));
   EXPECT_EQ(Data().gold, 600);
   EXPECT_EQ(Data().adTicket, 3);
   EXPECT_EQ(Stock("ing_milk"), 8);
