@@ -303,6 +303,17 @@ TEST_F(TutorialTest, ALessonWhosePuzzleCannotBeEnteredEndsBeforeIt) {
   }
 }
 
+TEST_F(TutorialTest, TheOpeningsFirstGuestIsAnyOwnedKindWhenItsOwnIsMissing) {
+  Json::Array rows = *Json::Parse(*Resources::LoadText("Json/CustomerData"))->AsArray();
+  std::erase_if(rows, [](const Json& row) { return *row.Find("key")->AsString() == "rabbit"; });
+  Options().replacedResources["Json/CustomerData"] = Json(rows).Dump();
+  Begin(LessonOf(TutorialType::start_game));
+  Finish();
+  EXPECT_FALSE(IsTutorialing());
+  Play("expect-key " + TutorialDoneKey(TutorialType::start_game) + " true");
+  EXPECT_EQ(CountLogged("rabbit is not in the table"), 1);
+}
+
 TEST_F(TutorialTest, AnExpertOffDutyIsNotFired) {
   Begin(LessonOf(TutorialType::expert));
   ExpertMgr::Instance()->Release("expert_rooster");
