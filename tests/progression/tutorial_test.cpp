@@ -314,6 +314,25 @@ TEST_F(TutorialTest, TheOpeningsFirstGuestIsAnyOwnedKindWhenItsOwnIsMissing) {
   EXPECT_EQ(CountLogged("rabbit is not in the table"), 1);
 }
 
+TEST_F(TutorialTest, TheOpeningEndsBeforeItsFirstGuestWhenTheCafeHasNoSeat) {
+  for (const auto& [table, field, value] :
+       {std::tuple("Json/InteriorPlaceData", "key", "table_0"),
+        std::tuple("Json/InteriorProductData", "placeType", "table_0")}) {
+    SCOPED_TRACE(table);
+    Options().replacedResources.clear();
+    Restart();
+    Json::Array rows = *Json::Parse(*Resources::LoadText(table))->AsArray();
+    std::erase_if(rows, [&](const Json& row) { return *row.Find(field)->AsString() == value; });
+    Options().replacedResources[table] = Json(rows).Dump();
+    Begin(LessonOf(TutorialType::start_game));
+    Finish();
+    EXPECT_FALSE(IsTutorialing());
+    Play("expect-key " + TutorialDoneKey(TutorialType::start_game) + " true");
+    EXPECT_EQ(CountLogged("the bakery has no seat"), 1);
+    logged.clear();
+  }
+}
+
 TEST_F(TutorialTest, AnExpertOffDutyIsNotFired) {
   Begin(LessonOf(TutorialType::expert));
   ExpertMgr::Instance()->Release("expert_rooster");

@@ -18,6 +18,7 @@
 #include "progression/tutorial/steps/step_overlays.h"
 #include "services/ads/ad_popups.h"
 #include "world/areas/area_mgr.h"
+#include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/invites/invite_mgr.h"
 
@@ -29,6 +30,12 @@ constexpr float kPopupOpeningSec = 0.3f;
 }  // namespace
 
 Routine InviteTutorialStep::Process() {
+  // The steps after this one wait for the guest's order, which a café without a seat never takes.
+  const Facility* cafe = FacilityMgr::Instance()->GetFacility(facilityType);
+  if (!cafe || cafe->GetTakePlaces().empty()) {
+    EndLesson(*this, fmt::format("the {} has no seat", facilityType));
+    co_return;
+  }
   // A kind that the catalogue lacks gives way to any that the player has, since the steps after
   // this one wait for a customer.
   const bool known = customKey.empty() || CustomerLoader::Instance().GetCustomerData(customKey);
