@@ -41,6 +41,7 @@ TEST_F(StaffCatalogue, TheDrawWeighsEachWaiterByGradeAndAnUnlistedGradeLikeC) {
            R"([{"lv": 1, "count": 1, "gradeInfos": "C/B/A", "chanceInfos": "60/30/0"}])");
   Load();
   EmployeeLoader& staff = EmployeeLoader::Instance();
+  for (const char* lv : {"2", "3", "4", "5"}) EXPECT_TRUE(TakeError(std::string("level ") + lv));
   EXPECT_EQ(staff.RandomPick(), nullptr);
 
   staff.UpdateRandonChance();

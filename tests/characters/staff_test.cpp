@@ -284,6 +284,34 @@ TEST_F(StaffTest, ALevelReachedByOneMoreDrawHoldsForTheNext) {
             catalogue.GetRandomPickInfo(2)->GetChance(first));
 }
 
+TEST_F(StaffTest, ADrawLevelWithoutOddsTakesNoCrystalsAndTheOthersStillDraw) {
+  Options().replacedResources["Json/EmployeeRandomPickInfo"] =
+      R"([{"lv": 2, "count": 3, "gradeInfos": "C/B/A/S/SS", "chanceInfos": "62/26/9/2/1"}])";
+  Restart();
+  EmployeeLoader::Instance();
+  for (const int lv : {1, 3, 4, 5}) EXPECT_TRUE(TakeError(Format("no sound row for level {}", lv)));
+  Play("set employ bool true\nset tc_udc int 30\nstart-settled");
+  const auto drawOnce = [&] {
+    Play(R"(tap StaffBtn
+            until-tappable DrawTab
+            tap DrawTab
+            tap DrawPage/DrawBtn
+            wait 0.5)");
+  };
+
+  drawOnce();
+  Play("expect-no PickedEmployeeCanvas");
+  EXPECT_EQ(User::Instance().userData.crystal, 30);
+  EXPECT_EQ(UserEmployeeLoader::Instance().userRandomPickState.count, 0);
+
+  Play("tap EmployCanvas/Window/CloseBtn\nwait 0.3");
+  UserEmployeeLoader::Instance().userRandomPickState.lv = 2;
+  drawOnce();
+  Play("expect PickedEmployeeCanvas");
+  EXPECT_EQ(User::Instance().userData.crystal, 15);
+  EXPECT_EQ(UserEmployeeLoader::Instance().userRandomPickState.count, 1);
+}
+
 TEST_F(StaffTest, ANoticeLiesUnderTheRudeBannerUntilThatIsGone) {
   StartWith({"expert_parrot"});
   Skill("expert_parrot").ExecuteEffect();

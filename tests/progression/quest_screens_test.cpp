@@ -1,9 +1,11 @@
 #include "core/player/player_test.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/player/user_daily_quest_loader.h"
+#include "engine/base/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_queries.h"
 #include "playtest/hand.h"
+#include "progression/achievements/achievement_catalogue.h"
 
 namespace {
 
@@ -74,6 +76,34 @@ TEST_F(QuestScreens, AnAchievementGrowsWithEachClaim) {
           expect achievement_accum_invite/Progress 160/350)");
   EXPECT_EQ(UserAchievementLoader::Instance().GetUserAchievementState(accum_invite)->clearCount, 2);
   EXPECT_GT(Data().gold, 500);
+}
+
+TEST_F(QuestScreens, AnAchievementWithoutItsTargetOrItsPayIsLeftOutAndSaidOnce) {
+  for (const std::string table : {"AchievementValueInfo", "AchievementRewardInfo"}) {
+    SCOPED_TRACE(table);
+    Options().replacedResources.clear();
+    Restart();
+    Json::Array rows = *Json::Parse(*Resources::LoadText("Json/" + table))->AsArray();
+    std::erase_if(rows, [](const Json& row) {
+      return *row.Find("missionType")->AsString() == NameOf(accum_invite);
+    });
+    UseTable(table, Json(rows).Dump());
+    Restart();
+    AchievementLoader::Instance();
+    EXPECT_TRUE(
+        TakeError("AchievementData, row 4, missionType: has no sound row in Json/" + table));
+
+    Play("start-settled");
+    UserAchievementLoader::Instance().AddAchievement(accum_invite, 160);
+    Play(R"(tap QuestBtn
+            wait 0.3
+            tap AchievementTab
+            expect-no achievement_accum_invite
+            expect achievement_accum_gold/ClaimBtn)");
+    EXPECT_EQ(UserAchievementLoader::Instance().GetUserAchievementState(accum_invite), nullptr);
+    EXPECT_EQ(CountLogged("no sound row"), 1);
+    logged.clear();
+  }
 }
 
 TEST_F(QuestScreens, TheChainFollowsLiveFiguresToItsEnd) {

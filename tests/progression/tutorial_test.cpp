@@ -7,10 +7,12 @@
 #include "core/save/save_loader.h"
 #include "core/text/text_loader.h"
 #include "engine/base/clocks.h"
+#include "engine/base/resources.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_queries.h"
+#include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "platform/preferences.h"
 #include "playtest/autoplay/player.h"
@@ -67,16 +69,21 @@ const TutorialStep* RunningStep() {
 class TutorialTest : public GameTest {
  protected:
   /// Starts the game on an empty save, or at the lesson's quest, and hands out that quest's
-  /// rewards.
+  /// rewards, which start the lesson.
   void Begin(const Lesson& lesson) {
+    Hand(lesson);
+    ASSERT_TRUE(IsTutorialing(lesson.type));
+  }
+  /// The same up to the lesson's start. `loaded` runs on the new Runtime before the game starts.
+  void Hand(const Lesson& lesson, const Action& loaded = {}) {
     Options().developer = true;
     Restart();
     platform::Preferences::Instance().DeleteAll();
     platform::Preferences::Instance().Flush();
     Restart();
+    loaded();
     if (lesson.quest == 0) {
       Play("start");
-      ASSERT_TRUE(IsTutorialing(lesson.type));
       return;
     }
     Play(fmt::format(R"(set tc_umqs text [{{"key":"quest_{:02}","count":0,"clear":false}}])",
@@ -93,7 +100,6 @@ class TutorialTest : public GameTest {
       reward.ReceiveReward({0, 0}, "test", key, true);
     }
     UserMainQuestLoader::Instance().ClearMainQuest(key);
-    ASSERT_TRUE(IsTutorialing(lesson.type));
   }
 
   /// Taps along until the running step is the one asked for or a later one, or the lesson is over.
@@ -272,6 +278,59 @@ TEST_F(TutorialTest, APuzzleWithoutTurnsDoesNotHoldTheLessonUp) {
   Finish();
   EXPECT_EQ(CountLogged("the puzzle takes no tap"), 2);
   Play("tap LeavePuzzleBtn");
+}
+
+TEST_F(TutorialTest, ALessonWhosePuzzleCannotBeEnteredEndsBeforeIt) {
+  const Json::Array shipped = *Json::Parse(*Resources::LoadText("Json/MatchGameData"))->AsArray();
+  for (const auto& [lesson, puzzle] :
+       {std::pair(TutorialType::purchase_recipe, MatchGameType::match_baking),
+        std::pair(TutorialType::match_game_fruit, MatchGameType::match_fruit)}) {
+    SCOPED_TRACE(NameOf(lesson));
+    Json::Array rows = shipped;
+    std::erase_if(rows,
+                  [&](const Json& row) { return *row.Find("type")->AsString() == NameOf(puzzle); });
+    Options().replacedResources["Json/MatchGameData"] = Json(rows).Dump();
+    Hand(LessonOf(lesson), [this, puzzle] {
+      MatchGameLoader::Instance();
+      EXPECT_TRUE(TakeError("no sound row for " + NameOf(puzzle)));
+    });
+    Finish();
+    EXPECT_FALSE(IsTutorialing());
+    EXPECT_EQ(CountLogged("the puzzle " + NameOf(puzzle) + " cannot be entered"), 1);
+    Play("expect-key " + TutorialDoneKey(lesson) + " true");
+    EXPECT_NE(AreaMgr::Instance()->curAreaType, AreaType::match_game);
+    logged.clear();
+  }
+}
+
+TEST_F(TutorialTest, TheOpeningsFirstGuestIsAnyOwnedKindWhenItsOwnIsMissing) {
+  Json::Array rows = *Json::Parse(*Resources::LoadText("Json/CustomerData"))->AsArray();
+  std::erase_if(rows, [](const Json& row) { return *row.Find("key")->AsString() == "rabbit"; });
+  Options().replacedResources["Json/CustomerData"] = Json(rows).Dump();
+  Begin(LessonOf(TutorialType::start_game));
+  Finish();
+  EXPECT_FALSE(IsTutorialing());
+  Play("expect-key " + TutorialDoneKey(TutorialType::start_game) + " true");
+  EXPECT_EQ(CountLogged("rabbit is not in the table"), 1);
+}
+
+TEST_F(TutorialTest, TheOpeningEndsBeforeItsFirstGuestWhenTheCafeHasNoSeat) {
+  for (const auto& [table, field, value] :
+       {std::tuple("Json/InteriorPlaceData", "key", "table_0"),
+        std::tuple("Json/InteriorProductData", "placeType", "table_0")}) {
+    SCOPED_TRACE(table);
+    Options().replacedResources.clear();
+    Restart();
+    Json::Array rows = *Json::Parse(*Resources::LoadText(table))->AsArray();
+    std::erase_if(rows, [&](const Json& row) { return *row.Find(field)->AsString() == value; });
+    Options().replacedResources[table] = Json(rows).Dump();
+    Begin(LessonOf(TutorialType::start_game));
+    Finish();
+    EXPECT_FALSE(IsTutorialing());
+    Play("expect-key " + TutorialDoneKey(TutorialType::start_game) + " true");
+    EXPECT_EQ(CountLogged("the bakery has no seat"), 1);
+    logged.clear();
+  }
 }
 
 TEST_F(TutorialTest, AnExpertOffDutyIsNotFired) {

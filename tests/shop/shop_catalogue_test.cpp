@@ -3,6 +3,7 @@
 #include "core/save/save_loader.h"
 #include "shop/interiors/interior_catalogue.h"
 #include "shop/prices/price_data.h"
+#include "shop/products/product_catalogue.h"
 
 using ShopCatalogue = PlayerTest;
 
@@ -56,4 +57,46 @@ TEST_F(ShopCatalogue, AChairUnlocksOnceWhenAllItsConditionsHoldAndStays) {
 
   save.SetBool("employ", false);
   EXPECT_TRUE(chair.CheckChairUnlock());
+}
+
+// The price is taken before the product is granted, so what could not be granted is a fault of
+// its row, said once as the table is read.
+TEST_F(ShopCatalogue, AProductOrPackageLineThatCouldNotBeGrantedIsLeftOut) {
+  struct Case {
+    const char* category;
+    const char* value;
+    const char* fault;  ///< Empty for a sound row.
+  };
+  const Case cases[] = {
+      {"crystal", "many", "expected a whole number"},
+      {"subscription", "sub_invite", "expected a booster and its seconds"},
+      {"subscription", "sub_nap-180", "expected a booster and its seconds"},
+      {"ingredient", "ing_gold-3", "expected an ingredient of the catalogue"},
+      {"all_ingredient", "pastry-3", "expected an ingredient category"},
+      {"set_package", "seaside", "expected the name of a set"},
+      {"package", "pack_none", "names no package with a sound line"},
+      {"crystal", "5", ""},
+      {"ingredient", "ing_milk-3", ""},
+      {"package", "pack_a", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.category, c.value));
+    const Json product = Json::Object{{"productKey", "p"},     {"productCategory", c.category},
+                                      {"currency", "crystal"}, {"price", "5"},
+                                      {"value", c.value},      {"expiration", ""}};
+    UseTable("ProductData", Json(Json::Array{product}).Dump());
+    UseTable("PackageInfo", R"([
+        {"packageKey": "pack_a", "productCategory": "crystal", "value": "2"},
+        {"packageKey": "pack_a", "productCategory": "ingredient", "value": "ing_none-2"}])");
+    Load();
+    const ProductLoader& products = ProductLoader::Instance();
+    EXPECT_TRUE(TakeError("Json/PackageInfo, row 2, value: expected an ingredient"));
+    EXPECT_EQ(products.GetPackageInfos("pack_a").size(), 1u);
+    if (*c.fault) {
+      EXPECT_TRUE(TakeError(fmt::format("Json/ProductData, row 1, value: {}", c.fault)));
+      EXPECT_EQ(products.GetProductData("p"), nullptr);
+    } else {
+      EXPECT_NE(products.GetProductData("p"), nullptr);
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include "core/popups/common_popups.h"
 #include "core/popups/popup_mgr.h"
 #include "core/text/text_loader.h"
+#include "engine/base/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -142,6 +143,25 @@ TEST_F(ShopOffers, AnOfferThatIsMissingUnreadableOrExpiredIsHidden) {
   EXPECT_FALSE(AddOffer({crystal, "crystal_pouch"}).IsShown());
   Edit("boost_auto_gold_day").expiration = "06/01/2025 00:00:00";
   EXPECT_FALSE(AddOffer({booster, "boost_auto_gold_day"}).IsShown());
+}
+
+TEST_F(ShopOffers, AHamperWithoutASellableProductStaysHiddenWhenItsPageOpens) {
+  Json::Array rows = *Json::Parse(*Resources::LoadText("Json/ProductData"))->AsArray();
+  const auto bakery = std::ranges::find_if(
+      rows, [](const Json& row) { return *row.Find("productKey")->AsString() == "pack_bakery"; });
+  ASSERT_NE(bakery, rows.end());
+  Json unreadable = *bakery;
+  unreadable.Set("currency", "crystal").Set("price", "dear");
+  rows.erase(bakery);
+  for (const std::optional<Json>& row : {std::optional<Json>(), std::optional(unreadable)}) {
+    Json::Array table = rows;
+    if (row) table.push_back(*row);
+    Options().replacedResources["Json/ProductData"] = Json(table).Dump();
+    Restart();
+    Start();
+    OpenPage(ShopCategory::package);
+    Play("wait 0.4\nexpect pack_welcome/BuyBtn\nexpect-no pack_bakery/BuyBtn\nkill");
+  }
 }
 
 TEST_F(ShopOffers, ALimitedSaleShowsItsEventOnlyEveryFewDays) {

@@ -6,8 +6,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "kitchen/puzzle/match_game_catalogue.h"
 #include "playtest/command.h"
 #include "support/game_test.h"
+#include "world/areas/area_mgr.h"
 
 namespace {
 
@@ -81,3 +83,16 @@ TEST_F(PlaytestTest, TapsReachOnlyWhatAPlayerCould) {
 }
 
 }  // namespace
+
+TEST_F(PlaytestTest, AutoplayPassesByAPuzzleThatHasNoRow) {
+  Options().replacedResources["Json/MatchGameData"] = "[]";
+  Restart();
+  MatchGameLoader::Instance();
+  for (const MatchGameType type : EnumValues<MatchGameType>()) {
+    if (type != MatchGameType::count) {
+      EXPECT_TRUE(TakeError(NameOf(type)));
+    }
+  }
+  Play("set tc_udg int 5000000\nstart-settled\nautoplay 120");
+  EXPECT_NE(AreaMgr::Instance()->curAreaType, AreaType::match_game);
+}

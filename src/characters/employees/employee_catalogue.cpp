@@ -65,6 +65,12 @@ void EmployeeSetting::LoadData() {
 EmployeeLoader::EmployeeLoader() {
   employeeSetting.LoadData();
   employeeSetting.InitSetting();
+  for (int lv = 1; lv <= GetDrawMaxLv(); ++lv) {
+    if (!GetRandomPickInfo(lv)) {
+      Log::Error("Json/EmployeeRandomPickInfo: no sound row for level {}, so its draw gives nobody",
+                 lv);
+    }
+  }
 }
 
 const EmployeeData* EmployeeLoader::GetEmployeeData(const std::string& key) const {

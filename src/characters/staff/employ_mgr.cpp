@@ -44,20 +44,17 @@ void EmployMgr::OpenPickedEmployee(const EmployeeData& waiter, bool isNew) {
   pickedEmployeeCanvas->OpenPickedEmployee(waiter, isNew);
 }
 
-void EmployMgr::EmployRandom() {
-  const EmployeeData* waiter = EmployeeLoader::Instance().RandomPick();
-  if (!waiter) return Log::Error("The draw has no waiter to give");
-
+void EmployMgr::EmployRandom(const EmployeeData& waiter) {
   UserEmployeeLoader& staff = UserEmployeeLoader::Instance();
-  const bool isNew = !staff.CheckOwn(waiter->key);
+  const bool isNew = !staff.CheckOwn(waiter.key);
   if (isNew) {
-    staff.Employ(waiter->key);
+    staff.Employ(waiter.key);
   } else {
-    staff.AddCount(waiter->key, 1);
+    staff.AddCount(waiter.key, 1);
   }
-  staff.AddRandomPickCount(*waiter);
-  OpenPickedEmployee(*waiter, isNew);
-  if (!staff.CheckMaxSetup()) staff.SetUp(waiter->key);
+  staff.AddRandomPickCount(waiter);
+  OpenPickedEmployee(waiter, isNew);
+  if (!staff.CheckMaxSetup()) staff.SetUp(waiter.key);
   RefreshQuests();
   UpdateGame();
 }

@@ -25,8 +25,8 @@ class EmployMgr : public SceneSingleton<EmployMgr> {
   void OpenRandomPickChanceInfo();
   void OpenPickedEmployee(const EmployeeData& waiter, bool isNew);
 
-  /// One draw, already paid for, at the odds that the draw tab shows.
-  void EmployRandom();
+  /// Hires or counts the waiter that a paid draw gave, and shows it.
+  void EmployRandom(const EmployeeData& waiter);
 
   EmployCanvas* employCanvas = nullptr;
   WaiterInfoCanvas* waiterInfoCanvas = nullptr;

@@ -18,10 +18,14 @@ namespace {
 
 void PayAndDraw(const PriceData& price, const std::string& itemId) {
   if (!price.CheckAbleToPurchase(true)) return;
+  // Drawn before anything is spent: a level without odds, which the catalogue named as it was
+  // read, gives nobody and so costs nothing.
+  const EmployeeData* waiter = EmployeeLoader::Instance().RandomPick();
+  if (!waiter) return;
   PlayClick();
   PlaySound(SoundEffectName::random_pick_employee);
   if (!price.Spend("hire", itemId)) return;
-  EmployMgr::Instance()->EmployRandom();
+  EmployMgr::Instance()->EmployRandom(*waiter);
   RefreshCounter(WealthType::crystal);
 }
 

@@ -52,6 +52,7 @@ void MatchGamePayEnterBtn::SetData(MatchGameType type, int remainSec) {
 
 void MatchGamePayEnterBtn::OnClickedBtn() {
   PlayClick();
+  if (!CanEnterPuzzle(matchGameType)) return;
   if (!priceData.CheckAbleToPurchase(true) || !priceData.Spend("", "")) return;
   PopupMgr::Instance()->ClosePopup(PopupType::enter_limit);
   LoadPuzzle(matchGameType, areaType, kLoadingSec);

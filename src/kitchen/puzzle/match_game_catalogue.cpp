@@ -2,6 +2,7 @@
 
 #include "core/tables/lookup.h"
 #include "core/tables/table.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 
 const MatchGameItemData* MatchGameData::GetMatchGameItemData(
@@ -33,6 +34,12 @@ void MatchGameSetting::LoadData() {
     data.cooltimeSec = info->cooltimeSec;
     if (data.displayMenu) data.menuType = row.Get<MenuType>("menuType");
   });
+  // Every puzzle has a way in, which does nothing without its row.
+  for (const MatchGameType type : EnumValues<MatchGameType>()) {
+    if (type != MatchGameType::count && !FindRow(matchGameDatas, &MatchGameData::type, type)) {
+      Log::Error("Json/MatchGameData: no sound row for {}, so it cannot be entered", type);
+    }
+  }
 }
 
 const MatchGameInfo* MatchGameSetting::GetMatchGameInfo(MatchGameType type) const {

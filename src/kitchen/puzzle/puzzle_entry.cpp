@@ -8,6 +8,7 @@
 #include "engine/base/saturate.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "kitchen/puzzle/match_game_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "services/analytics/analytics.h"
 #include "world/areas/area_mgr.h"
@@ -18,7 +19,13 @@ constexpr float kLoadingSec = 1;
 
 }  // namespace
 
+bool CanEnterPuzzle(MatchGameType type) {
+  return MatchGameLoader::Instance().GetMatchGameData(type) != nullptr;
+}
+
 void EnterPuzzle(MatchGameType type, AreaType from) {
+  // The catalogue said so once, as it was read.
+  if (!CanEnterPuzzle(type)) return;
   const int plays = SaveLoader::Instance().GetInt(SaveReference::PUZZLE_PLAY_COUNT, 0, kSavedCount);
   SaveLoader::Instance().SetInt(SaveReference::PUZZLE_PLAY_COUNT, SaturatingAdd(plays, 1));
   AnalyticsSender::StageEvent().StartStage("puzzle", plays);

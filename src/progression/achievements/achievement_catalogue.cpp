@@ -28,13 +28,20 @@ std::int64_t AchievementValueInfo::TargetAfter(int clearCount) const {
 }
 
 void AchievementSetting::LoadData() {
-  achievementDatas = ReadTable<AchievementData>(
-      "Json/AchievementData", [](const TableRow& row, AchievementData& data) {
-        row.RequireUnique("key");
-        data.unlockConditionData = ReadConditionColumns(row);
-      });
   achievementValueInfos = ReadTable<AchievementValueInfo>("Json/AchievementValueInfo");
   achievementRewardInfos = ReadTable<AchievementRewardInfo>("Json/AchievementRewardInfo");
+  // Without its target or its pay an achievement could be neither shown nor claimed.
+  achievementDatas = ReadTable<AchievementData>(
+      "Json/AchievementData", [this](const TableRow& row, AchievementData& data) {
+        row.RequireUnique("key");
+        data.unlockConditionData = ReadConditionColumns(row);
+        const QuestMissionType type = data.missionType;
+        if (!FindRow(achievementValueInfos, &AchievementValueInfo::missionType, type)) {
+          row.Fail("missionType", "has no sound row in Json/AchievementValueInfo");
+        } else if (!FindRow(achievementRewardInfos, &AchievementRewardInfo::missionType, type)) {
+          row.Fail("missionType", "has no sound row in Json/AchievementRewardInfo");
+        }
+      });
 }
 
 AchievementLoader::AchievementLoader() { achievementSetting.LoadData(); }

@@ -227,7 +227,9 @@ class OfferBuilder {
       slot.amountText = &chip.text;
       card.panel.shopIngredientDisplayPanels.push_back(&slot);
     }
-    ShowOnlyWhen(card.node, product_.unlockConditionData);
+    // A card that its panel hides for want of a product must not be shown again by its condition.
+    if (ShopBasePanel::FindOffered(offer_.key))
+      ShowOnlyWhen(card.node, product_.unlockConditionData);
     return card.panel;
   }
 

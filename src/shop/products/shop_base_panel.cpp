@@ -26,6 +26,11 @@ bool HasReadablePrice(const ProductData& product) {
 
 }  // namespace
 
+const ProductData* ShopBasePanel::FindOffered(const std::string& key) {
+  const ProductData* product = ProductLoader::Instance().GetProductData(key);
+  return product && HasReadablePrice(*product) ? product : nullptr;
+}
+
 void ShopPurchaseBtn::InitBtn(ShopBasePanel& panel) { shopBasePanel = &panel; }
 
 void ShopPurchaseBtn::ClickPurchaseBtn() {
@@ -37,8 +42,7 @@ void ShopBasePanel::InitPanel() {
   shopPurchaseBtn = GetNode().FindInChildren<ShopPurchaseBtn>();
   shopPurchaseBtn->InitBtn(*this);
   shopPricePanel = GetNode().FindInChildren<ShopPricePanel>();
-  productData = ProductLoader::Instance().GetProductData(key);
-  if (productData && !HasReadablePrice(*productData)) productData = nullptr;
+  productData = FindOffered(key);
   if (!productData) return ActivePanel(false);
   SetProductData();
   ShowTexts();

@@ -31,6 +31,9 @@ class ShopBasePanel : public Component {
   /// What analytics call the shop.
   static constexpr const char* kPlacement = "shop";
 
+  /// The product of `key`, when the catalogue has it with a price that can be read; else null.
+  static const ProductData* FindOffered(const std::string& key);
+
   void InitPanel();
   void StartGame();
   void UpdatePanel();

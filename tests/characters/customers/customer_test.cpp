@@ -7,6 +7,7 @@
 #include "characters/effect_detail.h"
 #include "core/player/user_customer_loader.h"
 #include "core/player/user_menu_loader.h"
+#include "engine/base/resources.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/benefits/benefit_mgr.h"
 #include "world/furniture/plate.h"
@@ -103,6 +104,43 @@ TEST_F(CafeTest, HabitsDecideHowACustomerPays) {
     EXPECT_THAT(OnTheFloor(WealthType::crystal), SizeIs(c.crystals));
     EXPECT_THAT(OnTheFloor(WealthType::follow), SizeIs(c.follows));
     for (Wealth* drop : WealthMgr::Instance()->Drops()) drop->ActiveWealth(false);
+  }
+}
+
+// A habit's value that it could not read faults its row once, as the table is read, and no visit
+// reads it again.
+TEST_F(CafeTest, AHabitValueThatIsNoNumberCostsItsRowOnceAsTheTableIsRead) {
+  struct Case {
+    const char* habit;  ///< "normal" or "regular".
+    const char* type;
+    const char* value;
+    const char* fault;  ///< Empty for a sound row.
+  };
+  const Case cases[] = {
+      {"regular", "multi_tip", "lots", "expected a number"},
+      {"regular", "eating_speed", "", "expected a number"},
+      {"normal", "many_tip", "2.5", "expected a whole number"},
+      {"normal", "straight_order", "", ""},
+      {"normal", "multi_tip", "1,250.5", ""},
+      {"normal", "normal", "anything", ""},
+  };
+  const Json::Array rows = *Json::Parse(*Resources::LoadText("Json/CustomerData"))->AsArray();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} \"{}\"", c.habit, c.type, c.value));
+    Json::Array changed = rows;
+    changed[1].Set(fmt::format("{}ActionType", c.habit), c.type);
+    changed[1].Set(fmt::format("{}ActionValue", c.habit), c.value);
+    Options().replacedResources["Json/CustomerData"] = Json(changed).Dump();
+    Restart();
+    const CustomerData* fox = CustomerLoader::Instance().GetCustomerData("fox");
+    if (*c.fault) {
+      EXPECT_TRUE(
+          TakeError(fmt::format("Json/CustomerData, row 2, {}ActionValue: {}", c.habit, c.fault)));
+      EXPECT_EQ(fox, nullptr);
+    } else {
+      EXPECT_NE(fox, nullptr);
+    }
+    EXPECT_NE(CustomerLoader::Instance().GetCustomerData("rabbit"), nullptr);
   }
 }
 

@@ -132,9 +132,12 @@ TEST_F(PossessionsTest, APackageGrantsEveryRowAndIsRecordedOnce) {
       {"packageKey":"inner","productCategory":"ingredient","value":"ing_egg-2"},
       {"packageKey":"inner","productCategory":"ad_ticket","value":"3"},
       {"packageKey":"loop","productCategory":"package","value":"loop"}])");
+  UseTable("ProductData", "[]");
   Load();
+  // A line that could not be granted is left out as the table is read.
+  ProductLoader::Instance();
+  EXPECT_TRUE(TakeError("Json/PackageInfo, row 3, value: expected a booster"));
   Buy(ProductCategory::package, "outer");
-  EXPECT_TRUE(TakeError("sub_nothing-5"));
   EXPECT_EQ(Data().gold, 600);
   EXPECT_EQ(Data().adTicket, 3);
   EXPECT_EQ(Stock("ing_milk"), 8);
@@ -213,6 +216,10 @@ TEST_F(PossessionsTest, PlaysComeBackByWholePeriodsAndCarryTheRestOver) {
            R"([{"type":"match_baking","ingredients":"ing_milk/ing_egg","maxCount":"5",
       "refillSec":"600","displayMenu":"True","menuType":"bread"}])");
   Load();
+  MatchGameLoader::Instance();
+  for (const char* absent : {"match_fruit", "match_coffee", "e_halloween", "e_christmas"}) {
+    EXPECT_TRUE(TakeError(absent));
+  }
   const struct {
     int count;
     const char* since;

@@ -1,8 +1,10 @@
 #include "characters/customers/customer_mgr.h"
+#include "core/player/user.h"
 #include "core/player/user_achievement_loader.h"
 #include "core/sound/sound_mgr.h"
 #include "engine/base/strings.h"
 #include "engine/ui/label.h"
+#include "kitchen/puzzle/enter_limit.h"
 #include "kitchen/puzzle/puzzle_results.h"
 #include "kitchen/puzzle/puzzle_test.h"
 #include "platform/services/notifications.h"
@@ -155,6 +157,10 @@ TEST_F(PuzzleVisit, APuzzleWithFewerIngredientsShowsNoneOfTheLastOnes) {
     {"type": "match_fruit", "ingredients": "ing_lemon/ing_apple",
      "maxCount": "30", "refillSec": "1200", "displayMenu": "False"}])";
   Restart();
+  MatchGameLoader::Instance();
+  for (const char* absent : {"match_coffee", "e_halloween", "e_christmas"}) {
+    EXPECT_TRUE(TakeError(absent));
+  }
   Start();
   Leave();
   Enter(MatchGameType::match_fruit);
@@ -164,3 +170,54 @@ TEST_F(PuzzleVisit, APuzzleWithFewerIngredientsShowsNoneOfTheLastOnes) {
 }
 
 }  // namespace
+
+// A puzzle whose row is missing, or was left out for a fault, costs only itself: it is said once,
+// as the table is read, and its buttons neither count a play nor leave the bakery.
+TEST_F(PuzzleVisit, APuzzleWithoutASoundRowIsNotEntered) {
+  const std::string baking =
+      R"({"type": "match_baking", "ingredients": "ing_milk/ing_egg/ing_butter/ing_cacao/ing_flour",
+     "maxCount": "30", "refillSec": "1200", "displayMenu": "False"})";
+  const std::string others = R"(
+    {"type": "match_coffee", "ingredients": "ing_bean/ing_cream", "maxCount": "30", "refillSec": "1200", "displayMenu": "False"},
+    {"type": "e_halloween", "ingredients": "ing_pumpkin/ing_candy", "maxCount": "30", "refillSec": "1200", "displayMenu": "False"},
+    {"type": "e_christmas", "ingredients": "ing_holly/ing_star_cookie", "maxCount": "30", "refillSec": "1200", "displayMenu": "False"})";
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"", {"no sound row for match_fruit"}},
+      {R"({"type": "match_fruit", "ingredients": "ing_lemon/ing_apple/ing_peach/ing_strawberry/ing_blueberry/ing_lemon",
+           "maxCount": "30", "refillSec": "1200", "displayMenu": "True", "menuType": "bread"},)",
+       {"row 2, ingredients: each needs one of the puzzle's bgSprites",
+        "no sound row for match_fruit"}},
+  };
+  for (const auto& [fruit, faults] : cases) {
+    SCOPED_TRACE(fruit);
+    Options().replacedResources["Json/MatchGameData"] = "[" + baking + "," + fruit + others + "]";
+    Restart();
+    MatchGameLoader::Instance();
+    for (const std::string& fault : faults) EXPECT_TRUE(TakeError(fault)) << fault;
+    Play("ads reward\n start-settled");
+    const std::string plays = Play("get tc_ppc");
+
+    EnterPuzzle(MatchGameType::match_fruit, AreaType::bakery);
+    RunSeconds(1.3);
+    EXPECT_EQ(AreaMgr::Instance()->curAreaType, AreaType::bakery);
+    EXPECT_EQ(Play("get tc_ppc"), plays);
+    Play("expect-no LoadingPopup");
+    EXPECT_EQ(CountLogged("match_fruit"), 1);
+
+    // Nor does paying to enter take the crystals.
+    auto& popup = static_cast<MatchGameEnterLimitPopupCanvas&>(
+        *PopupMgr::Instance()->OpenPopup(PopupType::enter_limit, MatchGameType::match_fruit));
+    popup.matchGamePayEnterBtn->SetData(MatchGameType::match_fruit, 59);
+    User::Instance().userData.crystal = 20;
+    Play("wait 0.3\n tap PayEnterBtn\n wait 2.5");
+    EXPECT_EQ(User::Instance().userData.crystal, 20);
+    EXPECT_EQ(AreaMgr::Instance()->curAreaType, AreaType::bakery);
+    popup.OnClickedClose();
+
+    // The other puzzles still come and go.
+    Enter(MatchGameType::match_baking);
+    Leave();
+    EXPECT_EQ(AreaMgr::Instance()->curAreaType, AreaType::bakery);
+    logged.clear();
+  }
+}

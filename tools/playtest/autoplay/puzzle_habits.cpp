@@ -131,9 +131,12 @@ bool IsWorthATrip(Player& player, MatchGameType type) {
   const auto yields = [type](const std::string& key) {
     return MatchGameLoader::Instance().GetMatchGameItemData(type, key) != nullptr;
   };
+  // A puzzle without a row cannot be entered.
+  const MatchGameData* puzzle = MatchGameLoader::Instance().GetMatchGameData(type);
+  if (!puzzle) return false;
   const int turns = TurnsWaiting(type);
   if (turns < kTurnsWorthATrip) return false;
-  const bool isFull = turns >= MatchGameLoader::Instance().GetMatchGameData(type)->maxCount;
+  const bool isFull = turns >= puzzle->maxCount;
   return (isFull || std::ranges::any_of(NeededIngredients(), yields)) &&
          player.Every(kTripEverySec, NameOf(type));
 }

@@ -10,8 +10,10 @@
 
 namespace {
 
-void WaitForPuzzle(LessonScript& lesson) {
-  lesson.Add<WaitStartSwitchTutorialStep>().targetAreaType = AreaType::match_game;
+void WaitForPuzzle(LessonScript& lesson, MatchGameType type) {
+  auto& wait = lesson.Add<WaitStartSwitchTutorialStep>();
+  wait.targetAreaType = AreaType::match_game;
+  wait.puzzle = type;
 }
 
 void ReadRecipe(LessonScript& lesson) {
@@ -31,7 +33,7 @@ void ReadRecipe(LessonScript& lesson) {
 /// The two taps on the laid-out board yield what the bun costs.
 void GatherAndBake(LessonScript& lesson) {
   lesson.Tap(lesson.Find("BakingPuzzleBtn"), Grandma(6), LineBox::top);
-  WaitForPuzzle(lesson);
+  WaitForPuzzle(lesson, MatchGameType::match_baking);
   lesson.Add<SetMatchGameTutorialStep>();
   lesson.Wait(1);
   lesson.Say({Grandma(7)});
@@ -56,7 +58,7 @@ void WriteFruitLesson(Node& mgr) {
   lesson.Add<UpdateAreaTutorialStep>();
   lesson.Reveal(orchard);
   lesson.Tap(orchard, Hazel(2), LineBox::top);
-  WaitForPuzzle(lesson);
+  WaitForPuzzle(lesson, MatchGameType::match_fruit);
   lesson.Wait(1);
   lesson.Explain(lesson.Find("TurnPanel"), {Grandma(3)});
 }

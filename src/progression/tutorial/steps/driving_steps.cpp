@@ -1,5 +1,6 @@
 #include "progression/tutorial/steps/driving_steps.h"
 
+#include "characters/customers/customer_catalogue.h"
 #include "characters/experts/expert.h"
 #include "characters/experts/expert_mgr.h"
 #include "characters/rude/rude_customer_mgr.h"
@@ -17,6 +18,7 @@
 #include "progression/tutorial/steps/step_overlays.h"
 #include "services/ads/ad_popups.h"
 #include "world/areas/area_mgr.h"
+#include "world/facilities/facility.h"
 #include "world/facilities/facility_mgr.h"
 #include "world/invites/invite_mgr.h"
 
@@ -28,8 +30,18 @@ constexpr float kPopupOpeningSec = 0.3f;
 }  // namespace
 
 Routine InviteTutorialStep::Process() {
+  // The steps after this one wait for the guest's order, which a café without a seat never takes.
+  const Facility* cafe = FacilityMgr::Instance()->GetFacility(facilityType);
+  if (!cafe || cafe->GetTakePlaces().empty()) {
+    EndLesson(*this, fmt::format("the {} has no seat", facilityType));
+    co_return;
+  }
+  // A kind that the catalogue lacks gives way to any that the player has, since the steps after
+  // this one wait for a customer.
+  const bool known = customKey.empty() || CustomerLoader::Instance().GetCustomerData(customKey);
+  if (!known) Log::Warning("The tutorial invites any customer: {} is not in the table", customKey);
   for (int i = 0; i < count; ++i) {
-    InviteMgr::Instance()->Invite(facilityType, customKey);
+    InviteMgr::Instance()->Invite(facilityType, known ? customKey : "");
     co_await Seconds(kInviteGapSec);
   }
   UnblockAndEnd(*this);

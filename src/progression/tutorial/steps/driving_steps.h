@@ -6,7 +6,7 @@
 
 // Steps that make the game do something on the tutorial's behalf.
 
-/// Invites `count` customers, a little apart.
+/// Invites `count` customers, a little apart. In a café without a seat it ends the lesson.
 class InviteTutorialStep : public BlockingTutorialStep {
  public:
   FacilityType facilityType = FacilityType::bakery;

@@ -24,6 +24,14 @@ void SkipStep(TutorialStep& step, std::string_view reason) {
   UnblockAndEnd(step);
 }
 
+void EndLesson(TutorialStep& step, std::string_view reason) {
+  if (step.tutorial->curTutorialStep != &step) return;
+  Log::Warning("The tutorial {} ends at step {}: {}", step.tutorial->tutorialType, step.stepOrder,
+               reason);
+  Unblock();
+  step.tutorial->StartStep(nullptr);
+}
+
 void AskForTouch(TutorialStep& step, const TutorialTouchData& data, Action onTap) {
   if (!data.targetTr.Find()) return SkipStep(step, "its target is not shown");
   auto& overlay = TutorialOverlay<TouchTutorialCanvas>();

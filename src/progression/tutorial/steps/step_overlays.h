@@ -21,6 +21,9 @@ void UnblockAndEnd(TutorialStep& step);
 /// Logs why the step cannot be done, and ends it without its action. A highlight on nothing would
 /// cover the screen for good.
 void SkipStep(TutorialStep& step, std::string_view reason);
+/// Logs why the lesson cannot go on, and finishes it at this step, which would otherwise wait for
+/// good.
+void EndLesson(TutorialStep& step, std::string_view reason);
 
 // These skip the step when their target is not shown. Otherwise `onTap` must end it.
 void AskForTouch(TutorialStep& step, const TutorialTouchData& data, Action onTap);

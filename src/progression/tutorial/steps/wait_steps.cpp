@@ -10,6 +10,7 @@
 #include "characters/special/special_customer_catalogue.h"
 #include "characters/special/special_customer_mgr.h"
 #include "engine/scene/node.h"
+#include "kitchen/puzzle/puzzle_entry.h"
 #include "progression/tutorial/steps/step_overlays.h"
 #include "world/areas/area_mgr.h"
 #include "world/orders/order_panel.h"
@@ -93,6 +94,9 @@ Routine PickUpGoldTutorialStep::Process() {
 
 void WaitStartSwitchTutorialStep::StartStep() {
   TutorialStep::StartStep();
+  if (puzzle && !CanEnterPuzzle(*puzzle)) {
+    return EndLesson(*this, fmt::format("the puzzle {} cannot be entered", *puzzle));
+  }
   Block();
   StartSwitch(AreaMgr::Instance()->curAreaType);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/routine.h"
+#include "kitchen/puzzle/match_game_type.h"
 #include "progression/tutorial/overlays/tutorial_data.h"
 #include "progression/tutorial/tutorial.h"
 #include "world/areas/area_type.h"
@@ -61,6 +64,8 @@ class WaitStartSwitchTutorialStep : public TutorialStep {
   void StartSwitch(AreaType area) override;
 
   AreaType targetAreaType{};
+  /// The puzzle that the switch enters. When it cannot be entered, the lesson ends here.
+  std::optional<MatchGameType> puzzle;
 };
 
 /// Leaves the player free to tap a visitor in the game itself, until that visitor goes.
