@@ -23,11 +23,12 @@ TEST_F(TimeMgrTest, TheDayTurnsAtMidnight) {
       {"03/09/2024 12:00:59", "03/07/2024 10:00:00", true},
       {"03/06/2024 12:00:00", "03/07/2024 10:00:00", false},
       {"03/07/2024 10:00:00", "", true},
-      {"03/07/2024 10:00:00", "garbage", false},
+      {"03/07/2024 10:00:00", "garbage", true},
   };
   for (const auto& c : cases) {
     SetNow(c.now);
-    EXPECT_EQ(time.CheckNextDay(c.stored), c.turned) << c.stored << " to " << c.now;
+    EXPECT_EQ(time.CheckNextDay(time.TryParseDateTime(c.stored)), c.turned)
+        << c.stored << " to " << c.now;
   }
   SetNow("03/07/2024 23:58:30");
   EXPECT_EQ(time.GetNexDayGapSec(), 90);

@@ -6,7 +6,9 @@
 #include "core/player/user_subscription_loader.h"
 #include "core/popups/common_popups.h"
 #include "core/popups/popup_mgr.h"
+#include "core/save/save_loader.h"
 #include "core/text/text_loader.h"
+#include "core/time/time_mgr.h"
 #include "engine/base/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -362,6 +364,43 @@ TEST_F(ShopOffers, ABoosterActsUntilItsTimeIsUp) {
   EXPECT_FALSE(boosters.CheckSubscript(sub_auto_accept_order).active);
   Play("pause\nskip 400\nresume\nwait 0.1");
   EXPECT_FALSE(CurrentBenefits().activeSubscriptionAutoGoldPick);
+}
+
+TEST_F(ShopOffers, ADamagedTimeOpensItsDailyOfferAgainUntilItIsTaken) {
+  const struct {
+    ShopCategory page;
+    const char* product;
+    const char* timeKey;
+    const char* setUp;
+  } cases[] = {
+      {ShopCategory::currency, "crystal_ad", "tc_scalt_crystal_ad", ""},
+      {ShopCategory::currency, "crystal_ad_count_small", "RECEIVE_TIME_crystal_ad_count_small_IDX",
+       "set RECEIVE_STATE_crystal_ad_count_small_IDX bool true\nset ah_coapfd int 12"},
+      {ShopCategory::operation, "boost_auto_order", "LAST_TIME_AD_WATCH_TIME_boost_auto_order_IDX",
+       "set AD_COUNT_boost_auto_order_IDX int 5"},
+      {ShopCategory::package, "pack_bakery", "LAST_PURCHASE_TIME_pack_bakery_IDX",
+       "set PURCHASE_COUNT_pack_bakery_IDX int 1"},
+      {ShopCategory::package, "pack_welcome", "ONCE_CHECK_LIMITED_SALE_pack_welcome_IDX", ""},
+      {ShopCategory::currency, "ad_ticket_free", "LAST_PURCHASE_TIME_ad_ticket_free_IDX", ""},
+  };
+  std::string setUp = "allow-errors\n";
+  for (const auto& c : cases)
+    setUp += fmt::format("{}\nset {} text 13/45/2025 ??\n", c.setUp, c.timeKey);
+  Start(setUp);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    OpenPage(c.page);
+    TapBuy(c.product);
+    (void)TapFirstOf({"YesBtn"});
+    RunSeconds(1);
+    // The welcome pack is bought once and for all, so it counts no purchases.
+    EXPECT_TRUE(c.product == std::string_view("pack_welcome")
+                    ? SaveLoader::Instance().GetBool("ONCE_LIMITED_SALE_pack_welcome")
+                    : Purchases(c.product) == 1);
+    EXPECT_TRUE(TimeMgr::Instance().TryParseDateTime(SaveLoader::Instance().GetStr(c.timeKey)));
+    CloseEverything();
+  }
+  for (const auto& c : cases) EXPECT_EQ(CountLogged(std::string(c.timeKey) + " is damaged"), 1);
 }
 
 }  // namespace

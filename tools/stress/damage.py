@@ -5,10 +5,11 @@ import re
 import sqlite3
 from collections import defaultdict
 from contextlib import closing
+from datetime import timedelta
 from functools import partial
 
 import progress
-from harness import FLAG, INTEGER, REAL, STORE, TEXT, Fault, clock_line
+from harness import FLAG, INTEGER, REAL, STORE, TEXT, TIME_FORMAT, Fault, clock_line
 
 INT_MAX, INT_MIN = 2**31 - 1, -2**31
 GARBAGE = b'\xff\xfe{"\x01%s{0}<color=/../\xc3\x28]'
@@ -30,6 +31,27 @@ DEPENDANTS = {
     "LAST_TIME_USER_DAILY_QUEST_IDX": ("USER_DAILY_QUEST_",),
     "USER_DAILY_REWARD_STATE_IDX": ("DAILY_REWARD_TODAY_TARGET_IDX",),
 }
+
+# A day after the save, with one saved time unreadable, the game must offer what it offers the
+# sound save then. What a player who took every daily offer has saved too, at the save's time, on
+# the third day of play and with the welcome pack still to buy:
+DAILY_TAKES = {
+    "tc_ret": (INTEGER, 3),
+    "ONCE_LIMITED_SALE_pack_welcome": (FLAG, 0),
+    "INIT_AUTO_BAKERY_INVITE_TIME_IDX": None,
+    "tc_scalt_crystal_ad": None,
+    "RECEIVE_STATE_crystal_ad_count_small_IDX": (FLAG, 1),
+    "RECEIVE_TIME_crystal_ad_count_small_IDX": None,
+    "AD_COUNT_boost_auto_order_IDX": (INTEGER, 5),
+    "LAST_TIME_AD_WATCH_TIME_boost_auto_order_IDX": None,
+}
+UNREADABLE_TIME = "13/45/2025 25:61:61"
+# What comes in while the game is away is rightly lost with the time that it counts from, and the
+# play that follows differs with it: of these only the offers are compared.
+AWAY = ("LAST_ADD_TIP_TIME_IDX",)
+SHOP_PAGES = ("package", "operation", "currency")
+SCROLLS_PER_PAGE = 4
+UI_LINE = re.compile(r'^(?:tap|blocked|label) +(\S+) \[[-\d ]+\](?: (".*"))?')
 
 
 def damages(kind, value):
@@ -68,16 +90,22 @@ def store(profile, spoilt):
                 database.execute("INSERT INTO preferences VALUES (?, ?, ?)", (key, *stored))
 
 
-def play_spoilt(device, save, spoilt, taps):
-    """Gives the save as it is just after the start."""
-    store(device.profile, spoilt)
-    output, log = device.play([
-        clock_line(save.clock), "allow-errors", "ads reward", "start", *progress.PRINT_SAVE,
-        "autoplay 5", f"monkey {taps}", "expect-working-cafe"])
+def play(device, lines):
+    """Gives what the script printed; an error other than the report of the damage is a fault."""
+    output, log = device.play(lines)
     errors = [line for line in log.split("\n")
               if line.startswith(("Error", "Assert", "Exception")) and not EXPECTED_ERROR.search(line)]
     if errors:
         raise Fault(errors[0])
+    return output
+
+
+def play_spoilt(device, save, spoilt, taps):
+    """Gives the save as it is just after the start."""
+    store(device.profile, spoilt)
+    output = play(device, [
+        clock_line(save.clock), "allow-errors", "ads reward", "start", *progress.PRINT_SAVE,
+        "autoplay 5", f"monkey {taps}", "expect-working-cafe"])
     return progress.printouts(output)[0]
 
 
@@ -124,3 +152,58 @@ def trials(harness, save, seed, most):
         chosen = random.Random(seed).sample(chosen, min(most, len(chosen)))
     for key, name, stored in chosen:
         yield f"{key} {name}", partial(spoil_one, harness, save, seed, sound, key, stored)
+    yield from day_later_trials(harness, save, seed, most and max(1, most // 4))
+
+
+def shop_offers_script():
+    """Prints what every page of the shop shows, scrolled through."""
+    lines = ["tap ShopBtn", "wait 0.5"]
+    for page in SHOP_PAGES:
+        lines += [f"tap Tabs/{page}", "wait 0.3", "ui"]
+        for _ in range(SCROLLS_PER_PAGE):
+            lines += [f"drag {page}_page 0 900", "wait 0.3", "ui"]
+    return [*lines, "tap ShopCanvas/Window/CloseBtn", "wait 0.3"]
+
+
+def play_day_later(device, save, spoilt):
+    """Gives the offers of the shop and the save, a day after the save."""
+    store(device.profile, spoilt)
+    output = play(device, [
+        clock_line(save.clock + timedelta(days=1)), "allow-errors", "ads reward", "start", "wait 6",
+        "expect-working-cafe", *shop_offers_script(), *progress.PRINT_SAVE, "expect-working-cafe"])
+    offers = set()
+    for line in output.split("\n"):
+        if (shown := UI_LINE.match(line)) and not line.startswith("label") and "/BuyBtn" in shown[1]:
+            offers.add(f"{shown[1]} {shown[2] or ''}")
+    saved = "\n".join(line for line in output.split("\n") if not UI_LINE.match(line))
+    return offers, progress.printouts(saved)[0]
+
+
+def spoil_time(harness, save, seed, sound, key, taken):
+    with harness.device(save, seed) as device:
+        offers, found = play_day_later(device, save, {**taken, key: (TEXT, UNREADABLE_TIME)})
+        if missing := sorted(sound[0] - offers):
+            raise Fault("no longer offered: " + "; ".join(missing[:10]))
+        changed = [f"{' '.join(filter(None, place))} was {number} and is {found.get(place, 'gone')}"
+                   for place, number in sound[1].items()
+                   if place[0] != key and key not in AWAY and found.get(place) != number]
+        if changed:
+            raise Fault("unlike a sound save a day later: " + "; ".join(changed[:10]))
+
+
+def day_later_trials(harness, save, seed, most):
+    """Each saved time made unreadable in turn; `most` as for `trials`."""
+    values = save.values()
+    now = save.clock.strftime(TIME_FORMAT)
+    taken = {key: stored or (TEXT, now) for key, stored in DAILY_TAKES.items()}
+    keys = sorted({key for key, (kind, value) in values.items()
+                   if kind == TEXT and re.fullmatch(TIME, value)} | {
+                  key for key, stored in taken.items() if stored[0] == TEXT})
+    if most:
+        keys = random.Random(seed).sample(keys, min(most, len(keys)))
+    if not keys:
+        return
+    with harness.device(save, seed) as device:
+        sound = play_day_later(device, save, taken)
+    for key in keys:
+        yield f"{key} unreadable a day later", partial(spoil_time, harness, save, seed, sound, key, taken)

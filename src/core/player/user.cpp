@@ -4,7 +4,7 @@
 #include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_lv_loader.h"
 #include "core/save/save_loader.h"
-#include "core/time/time_mgr.h"
+#include "core/time/saved_time.h"
 #include "engine/base/saturate.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics.h"
@@ -35,10 +35,11 @@ void User::InitUser() {
 
 void User::CountLoginDay() {
   SaveLoader& save = SaveLoader::Instance();
-  const std::string lastJoinTime = save.GetStr(LAST_JOIN_TIME);
-  if (TimeMgr::Instance().CheckNextDay(lastJoinTime)) {
-    if (lastJoinTime.empty()) {
-      // 0 at the first start. A count that has only lost its time is kept.
+  const SavedTime lastJoin(LAST_JOIN_TIME);
+  if (lastJoin.IsBeforeToday()) {
+    if (lastJoin.IsEmpty()) {
+      // 0 at the first start. A count that has only lost its time is kept; one whose time does
+      // not read has seen a start before, and counts this one.
       save.SetInt(RETENTION, GetRetention());
     } else {
       save.SetInt(RETENTION, SaturatingAdd(GetRetention(), 1));
@@ -47,7 +48,7 @@ void User::CountLoginDay() {
     }
     AnalyticsHelper::EventLog("login", {AnalyticsHelper::Retention()});
   }
-  save.SetStr(LAST_JOIN_TIME, TimeMgr::Instance().GetCurTimeToString());
+  lastJoin.SetNow();
 }
 
 int User::GetRetention() const { return SaveLoader::Instance().GetInt(RETENTION, 0, kSavedCount); }

@@ -4,7 +4,7 @@
 #include "core/player/user.h"
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
-#include "core/time/time_mgr.h"
+#include "core/time/saved_time.h"
 #include "engine/base/saturate.h"
 #include "progression/quests/daily_quest_catalogue.h"
 
@@ -32,8 +32,8 @@ bool UserDailyQuestState::CheckAbleToClear() {
 }
 
 UserDailyQuestLoader::UserDailyQuestLoader() {
-  SaveLoader& save = SaveLoader::Instance();
-  if (TimeMgr::Instance().CheckNextDay(save.GetStr(kLastTimeKey))) {
+  const SavedTime last(kLastTimeKey);
+  if (last.IsBeforeToday()) {
     // The empty list is saved before the time is, or a quick quit would bring yesterday's back.
     SaveData();
     SetAllClearRewardState(false);
@@ -43,7 +43,7 @@ UserDailyQuestLoader::UserDailyQuestLoader() {
       if (const DailyQuestData* row = RowOf(state.key)) state.missionType = row->missionType;
     }
   }
-  save.SetStr(kLastTimeKey, TimeMgr::Instance().GetCurTimeToString());
+  last.SetNow();
 }
 
 UserDailyQuestState* UserDailyQuestLoader::GetUserDailyQuestState(const std::string& key) {

@@ -11,8 +11,10 @@
 #include "core/save/save_loader.h"
 #include "core/save/stored_records.h"
 #include "core/text/number_loader.h"
+#include "core/time/saved_time.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
+#include "engine/base/strings.h"
 #include "progression/daily_reward/daily_reward_catalogue.h"
 #include "progression/unlocks/unlock_mgr.h"
 #include "world/wealth/wealth_mgr.h"
@@ -79,7 +81,9 @@ void UserDailyRewardState::Init() {
 
 UserDailyRewardLoader::UserDailyRewardLoader() {
   LoadData();
-  if (TimeMgr::Instance().CheckNextDay(userDailyRewardState.lastCheckTimeStr)) {
+  const std::optional<DateTime> lastCheck = ReadSavedTime(Format("{0}.lastCheckTimeStr", kStateKey),
+                                                          userDailyRewardState.lastCheckTimeStr);
+  if (TimeMgr::Instance().CheckNextDay(lastCheck)) {
     userDailyRewardState.lastCheckTimeStr = TimeMgr::Instance().GetCurTimeToString();
     CheckRenewDailyReward();
   }
@@ -90,12 +94,6 @@ void UserDailyRewardLoader::LoadData() {
   UserDailyRewardState& state = userDailyRewardState;
   state.Init();
   state = LoadRecord(kStateKey, state);
-
-  // A time that does not parse always reads as now, so the day would never turn again.
-  const TimeMgr& time = TimeMgr::Instance();
-  if (!state.lastCheckTimeStr.empty() && !time.TryParseDateTime(state.lastCheckTimeStr)) {
-    state.lastCheckTimeStr = time.GetCurTimeToString();
-  }
 
   todayTargetIdx = SaveLoader::Instance().GetInt(kTodayTargetKey);
   if (todayTargetIdx < 0 || todayTargetIdx >= UserDailyRewardState::kDays) {

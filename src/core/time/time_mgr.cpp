@@ -71,12 +71,12 @@ bool TimeMgr::CheckExpiration(std::string_view text) const {
   return end <= GetCurTime();
 }
 
-bool TimeMgr::CheckNextDay(DateTime now, std::string_view lastLoginTime) const {
+bool TimeMgr::CheckNextDay(DateTime now, std::optional<DateTime> lastLoginTime) const {
   // By whole dates: a start within the day's last second would otherwise turn the day twice.
-  return lastLoginTime.empty() || now.Date() > ParseDateTime(lastLoginTime).Date();
+  return !lastLoginTime || now.Date() > lastLoginTime->Date();
 }
 
-bool TimeMgr::CheckNextDay(std::string_view lastLoginTime) const {
+bool TimeMgr::CheckNextDay(std::optional<DateTime> lastLoginTime) const {
   return CheckNextDay(GetCurTime(), lastLoginTime);
 }
 

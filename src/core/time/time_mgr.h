@@ -18,7 +18,7 @@ class TimeMgr : public Singleton<TimeMgr> {
 
   /// Also takes the common forms "3/7/2024 2:05 PM" and "2024-03-07 14:05".
   std::optional<DateTime> TryParseDateTime(std::string_view text) const;
-  /// A text that does not parse reads as now.
+  /// A text that does not parse reads as now, which suits a question of how long ago.
   DateTime ParseDateTime(std::string_view text) const;
 
   /// Whole seconds from now until `time`; negative once it is past.
@@ -28,9 +28,11 @@ class TimeMgr : public Singleton<TimeMgr> {
 
   /// An empty text never expires.
   bool CheckExpiration(std::string_view text) const;
-  /// Whether a new day has begun since a stored moment. It has if none is stored.
-  bool CheckNextDay(DateTime now, std::string_view lastLoginTime) const;
-  bool CheckNextDay(std::string_view lastLoginTime) const;
+  /// Whether a new day has begun since a stored moment. It has if there is none, which is also
+  /// what a stored text that does not read gives (`SavedTime`): read as now, it would keep the day
+  /// from ever turning.
+  bool CheckNextDay(DateTime now, std::optional<DateTime> lastLoginTime) const;
+  bool CheckNextDay(std::optional<DateTime> lastLoginTime) const;
 
   /// An annual season runs from the midnight that begins its first date to the one that begins its
   /// last, and may cross the new year.

@@ -4,6 +4,7 @@
 #include "core/popups/popup_mgr.h"
 #include "core/save/save_loader.h"
 #include "core/sound/sound_mgr.h"
+#include "core/time/saved_time.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/log.h"
 #include "platform/services/share.h"
@@ -35,7 +36,7 @@ void ShareRewardPanel::UpdatePanel() {
 }
 
 bool ShareRewardPanel::CheckAbleToGetReward(DateTime now) const {
-  return TimeMgr::Instance().CheckNextDay(now, SaveLoader::Instance().GetStr(SaveKey()));
+  return SavedTime(SaveKey()).IsBeforeDayOf(now);
 }
 
 CallbackResult ShareRewardPanel::GetReward(DateTime now) {

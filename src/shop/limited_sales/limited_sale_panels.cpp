@@ -146,7 +146,7 @@ void ShopLimitedSaleOncePanel::GrantItems() {
 int ShopDayLimitedPanel::CheckWindow() {
   if (!productData->unlockConditionData.CheckUnlockCondition()) return 0;
   const SavedTime end(Format(INACTIVE_TIME_LIMITED_SALE_IDX, key));
-  if (end.IsEmpty()) end.SetDaysAhead(standExceedDays);
+  if (!end.Read()) end.SetDaysAhead(standExceedDays);
   return end.SecondsAhead();
 }
 

@@ -2,30 +2,7 @@
 
 #include <string>
 
-#include "engine/base/date_time.h"
-
-/// A moment that an offer keeps in the save: its last claim, or the end of its wait.
-class SavedTime {
- public:
-  explicit SavedTime(std::string key) : key_(std::move(key)) {}
-
-  bool IsEmpty() const;
-  /// Also true when it is empty.
-  bool IsBeforeToday() const;
-  /// Whole seconds until it comes; 0 when it is empty, and negative once it is past.
-  int SecondsAhead() const;
-  /// Seconds, rounded up, until a wait that began at this moment is over; 0 when none runs.
-  int WaitLeft(int waitSec) const;
-
-  void SetNow() const { SetDaysAhead(0); }
-  void SetDaysAhead(int days) const;
-  void Clear() const;
-
- private:
-  std::string Text() const;
-
-  std::string key_;
-};
+#include "core/time/saved_time.h"
 
 /// When a product that is free once a day, or limited by day, was last taken.
 SavedTime LastPurchaseTime(const std::string& productKey);

@@ -4,8 +4,7 @@
 #include "characters/customers/customer_anim_mgr.h"
 #include "core/player/user.h"
 #include "core/popups/popup_mgr.h"
-#include "core/save/save_loader.h"
-#include "core/time/time_mgr.h"
+#include "core/time/saved_time.h"
 #include "engine/base/random.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/facilities/facility.h"
@@ -69,10 +68,9 @@ Routine BakeryMgr::ProcessCustomerInvite() {
 
 void BakeryMgr::CheckWelcomeBack() {
   if (User::Instance().GetRetention() < kFirstWelcomeBackDay) return;
-  auto& save = SaveLoader::Instance();
-  const auto& time = TimeMgr::Instance();
-  if (!time.CheckNextDay(save.GetStr(INIT_AUTO_BAKERY_INVITE_TIME_IDX))) return;
-  save.SetStr(INIT_AUTO_BAKERY_INVITE_TIME_IDX, time.GetCurTimeToString());
+  const SavedTime last(INIT_AUTO_BAKERY_INVITE_TIME_IDX);
+  if (!last.IsBeforeToday()) return;
+  last.SetNow();
   StartRoutine(ProcessInitInvite());
 }
 

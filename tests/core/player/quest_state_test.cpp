@@ -5,6 +5,7 @@
 #include "core/player/user_daily_quest_loader.h"
 #include "core/player/user_daily_reward_loader.h"
 #include "core/player/user_lv_loader.h"
+#include "engine/base/strings.h"
 #include "progression/daily_reward/daily_reward_catalogue.h"
 
 namespace {
@@ -178,9 +179,36 @@ TEST_F(QuestStateTest, ADamagedLoginCycleIsMendedAndGoesOn) {
   Load();
   EXPECT_EQ(Login().GetTodayTargetIdx(), 2);
   EXPECT_TRUE(TakeError("DAILY_REWARD_TODAY_TARGET_IDX is damaged"));
+  EXPECT_TRUE(TakeError("USER_DAILY_REWARD_STATE_IDX.lastCheckTimeStr is damaged"));
   Login().GetReward(Gift(RewardType::crystal, "1"));
   Load(1);
   EXPECT_EQ(Login().GetTodayTargetIdx(), 3);
+}
+
+// A day that cannot be told from its time counts as over, or it would never be over.
+TEST_F(QuestStateTest, ADamagedTimeOfTheDayTurnsItAndIsWrittenAgain) {
+  Store().SetInt("tc_ret", 4);
+  Load();
+  Dailies().ClearDailyQuest(*Dailies().GetUserDailyQuestState("daily_login"));
+  Login().GetReward(Gift(RewardType::crystal, "2"));
+  const std::string reward = Store().GetStr("USER_DAILY_REWARD_STATE_IDX");
+  const std::string today = DeviceClock::Now().ToString();
+  ASSERT_NE(reward.find(today), std::string::npos);
+  Store().SetStr("USER_DAILY_REWARD_STATE_IDX", ReplaceAll(reward, today, "13/45/2025"));
+  for (const char* key : {"LAST_TIME_USER_DAILY_QUEST_IDX", "tc_ljt"}) Store().SetStr(key, "soon");
+
+  Load(0.1);
+  EXPECT_FALSE(Dailies().GetUserDailyQuestState("daily_login")->clear);
+  EXPECT_EQ(Login().GetTodayTargetIdx(), 1);
+  EXPECT_EQ(User::Instance().GetRetention(), 5);
+  for (const char* key : {"LAST_TIME_USER_DAILY_QUEST_IDX", "tc_ljt",
+                          "USER_DAILY_REWARD_STATE_IDX.lastCheckTimeStr"}) {
+    EXPECT_TRUE(TakeError(std::string(key) + " is damaged")) << key;
+  }
+  const std::string now = DeviceClock::Now().ToString();
+  EXPECT_EQ(Store().GetStr("LAST_TIME_USER_DAILY_QUEST_IDX"), now);
+  EXPECT_EQ(Store().GetStr("tc_ljt"), now);
+  EXPECT_NE(Store().GetStr("USER_DAILY_REWARD_STATE_IDX").find(now), std::string::npos);
 }
 
 TEST_F(QuestStateTest, LoginGoldScalesWithTheDearestMenuAndAnOwnedExpertKeepsItsLevel) {

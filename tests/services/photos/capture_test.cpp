@@ -147,4 +147,22 @@ TEST_F(CaptureTest, AutoplayMeetsAnOfferByChanceAndTakesTheQuestsPhoto) {
   EXPECT_GT(quest.count, 0);
 }
 
+TEST_F(CaptureTest, ADamagedTimeOfTheLastShareRewardCountsAsNone) {
+  Play("allow-errors\nset instagram_reward_time text 13/45/2025 25:00:00");
+  InviteAnyone();
+  OpenViewfinder();
+  const int before = User::Instance().userData.crystal;
+  Play(R"(tap CaptureBtn
+          until-tappable OkBtn
+          expect Share_instagram/Badge
+          tap Share_instagram
+          until-tappable YesBtn
+          tap YesBtn
+          wait 0.1
+          expect-no Share_instagram/Badge
+          expect-key-has instagram_reward_time 06/02/2025)");
+  EXPECT_EQ(User::Instance().userData.crystal, before + 5);
+  EXPECT_EQ(CountLogged("instagram_reward_time is damaged"), 1);
+}
+
 }  // namespace

@@ -57,4 +57,15 @@ TEST_F(BakeryVisits, TenComeUnaskedOnceADayFromTheThirdDay) {
   }
 }
 
+TEST_F(BakeryVisits, ADamagedTimeOfTheLastWelcomeBackCountsAsNone) {
+  Play(R"(allow-errors
+          set tc_ret int 5
+          set INIT_AUTO_BAKERY_INVITE_TIME_IDX text 13/45/2025 25:00:00)");
+  Start();
+  RunSeconds(6);
+  EXPECT_EQ(Mgr().curCustomers.size(), 10u);
+  EXPECT_EQ(CountLogged("INIT_AUTO_BAKERY_INVITE_TIME_IDX is damaged"), 1);
+  Play("expect-key-has INIT_AUTO_BAKERY_INVITE_TIME_IDX 06/02/2025");
+}
+
 }  // namespace
