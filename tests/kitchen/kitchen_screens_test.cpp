@@ -4,6 +4,8 @@
 #include "core/player/user_recipe_loader.h"
 #include "core/popups/popup_mgr.h"
 #include "core/sound/sound_mgr.h"
+#include "engine/base/clocks.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "kitchen/events/season_scenery.h"
@@ -68,6 +70,25 @@ TEST_F(KitchenTest, MakingGoesOnWhileTheGameIsClosed) {
   EXPECT_FALSE(IsMade(Bread(kLong)));
   EXPECT_NEAR(RecipeInfoMgr::Instance()->GetRemainSec(Bread(kLong)), Bread(kLong).makingSec - away,
               10);
+}
+
+// Counted from "now" at every launch, a start that does not read would keep a long recipe from
+// ever being done; it begins again once instead.
+TEST_F(KitchenTest, AMakingWhoseStartDoesNotReadBeginsAgainOnceAndEnds) {
+  constexpr size_t kLong = 20;
+  Buy(Bread(kLong));
+  const std::string key = Bread(kLong).key;
+  const int half = Bread(kLong).makingSec / 2;
+  const std::string start = DeviceClock::Now().ToString();
+  std::string saved = Play("kill\nget tc_ures");
+  ASSERT_NE(saved.find(start), std::string::npos) << saved;
+  saved = ReplaceAll(Trim(saved.substr(saved.find('=') + 1)), start, "13/45/2025 25:00:00");
+
+  Play(fmt::format("allow-errors\nset tc_ures text {}\nstart-settled", saved));
+  EXPECT_EQ(CountLogged("tc_ures/" + key + ".startMakingTime is damaged"), 1);
+  Play(fmt::format("kill\nskip {0}\nstart-settled\nkill\nskip {0}\nstart-settled\nwait 3",
+                   half + 5));
+  EXPECT_TRUE(IsMade(Bread(kLong)));
 }
 
 TEST_F(KitchenTest, OverdueRecipesEachCompleteOnceThoughOneOfThemRewardsRecipes) {

@@ -7,8 +7,11 @@
 #include "core/player/user_ingredient_loader.h"
 #include "core/player/user_menu_loader.h"
 #include "core/player/user_recipe_loader.h"
+#include "core/save/save_loader.h"
+#include "core/time/saved_time.h"
 #include "core/time/time_mgr.h"
 #include "engine/base/saturate.h"
+#include "engine/base/strings.h"
 #include "kitchen/menus/menu_catalogue.h"
 #include "kitchen/puzzle/match_game_mgr.h"
 #include "kitchen/recipes/recipe_catalogue.h"
@@ -28,10 +31,18 @@ UserRecipeState* StateOf(const RecipeData& recipe) {
 }
 
 int SecondsLeftByClock(const RecipeData& recipe) {
-  const UserRecipeState* state = StateOf(recipe);
+  UserRecipeState* state = StateOf(recipe);
   if (!state || recipe.menuType != MenuType::bread) return 0;
-  const TimeMgr& time = TimeMgr::Instance();
-  const int untilStart = time.GetTotalSecBetweenCurTime(time.ParseDateTime(state->startMakingTime));
+  const std::optional<DateTime> start =
+      ReadSavedTime(Format("{0}/{1}.startMakingTime", SaveReference::USER_RECIPE_STATE, recipe.key),
+                    state->startMakingTime);
+  if (!start) {
+    // A start that does not read begins the making again from now, and is saved so: counted from
+    // "now" at every launch, a long recipe would never be done.
+    if (!state->startMakingTime.empty()) UserRecipeLoader::Instance().StartMaking(*state);
+    return recipe.makingSec;
+  }
+  const int untilStart = TimeMgr::Instance().GetTotalSecBetweenCurTime(*start);
   return std::max(0, SaturatingAdd(recipe.makingSec, untilStart));
 }
 
