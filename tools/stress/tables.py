@@ -1,0 +1,131 @@
+"""Each table row taken away in turn: the game must start, show its screens and go on."""
+
+import json
+import random
+from functools import partial
+from pathlib import Path
+
+import progress
+from harness import Fault, clock_line
+
+DATA = Path(__file__).resolve().parents[2] / "data"
+FOLDERS = ("Json", "Setting")
+# Each row of a table this long or shorter is taken away in turn; of a longer one, a sample.
+SMALL_TABLE = 30
+LARGE_SAMPLE = 10
+CURRENCIES = ("tc_udg", "tc_udc", "tc_at")
+# What a player holds: a visit that spends has to leave one of these higher, or with a new record.
+HOLDINGS = (*CURRENCIES, "tc_udf", "tc_uings", "tc_ucus", "tc_uints", "tc_uems", "tc_uexs", "tc_ures",
+            "tc_mes", "tc_urus", "tc_usps", "tc_usubs", "tc_utss")
+# Of those, what rises by itself while the café runs.
+RUNNING_FIELDS = ("favorite", "point")
+# The main screens of the late save, each opened from the café, tried and left. A control that a
+# row's loss hides is passed over; whether the player can still get back is for
+# `expect-working-cafe` to find out. A word that is no command is a node to tap.
+VISITS = {
+    "gold": ["ShopBtn", "Tabs/currency", "gold_small/BuyBtn", "YesBtn"],
+    "booster": ["ShopBtn", "Tabs/operation", "boost_auto_order_day/BuyBtn", "YesBtn"],
+    "furniture": ["InteriorBtn", "Slot_wall", "Offer_wall_berry/BuyBtn", "YesBtn"],
+    "expert": ["StaffBtn", "expert_rooster", "HireBtn", "YesBtn"],
+    "draw": ["StaffBtn", "DrawTab", "DrawBtn", "wait 2", "OneMoreBtn", "wait 2"],
+    "book": ["BookBtn", "Entry_rabbit", "CloseBtn", "Tab_special", "Tab_rude"],
+    "recipes": ["ShowcaseBtn", "RecipeBookBtn", "Entry", "CloseBtn", "CloseBtn", "InventoryBtn"],
+    "puzzle": ["ShowcaseBtn", "BakingPuzzleBtn", "wait 3", "LeavePuzzleBtn", "ExitBtn", "wait 2"],
+    "quests": ["QuestBtn", "ClaimBtn", "AchievementTab", "ClaimBtn"],
+    "event": ["e_christmas_btn", "Product/ClaimBtn", "YesBtn", "EventPuzzleBtn", "wait 3",
+              "LeavePuzzleBtn", "ExitBtn", "wait 2"],
+    "popup store": ["PopupStoreBtn", "Product/BuyBtn@2", "YesBtn"],
+    "garden": ["GardenBtn", "wait 2", "GardenMenuBtn", "CloseBtn", "BakeryBtn"],
+    "settings": ["SettingBtn", "CloseBtn", "AdTicketBtn"],
+}
+COMMANDS = ("wait ", "key ")
+# Rows without which no customer can come, so that only a sound start and visits are asked for.
+ESSENTIAL = {"Setting/FacilitySetting/facilityInfos/0:bakery"}
+ESCAPES = 3
+
+
+def tables(document):
+    """The paths of the tables in one file: a list of records, or a map from keys to records."""
+    if isinstance(document, list):
+        yield ()
+        return
+    for name, value in document.items():
+        rows = list(value.values()) if isinstance(value, dict) else value
+        if not isinstance(rows, list) or len(rows) < 2:
+            continue
+        if all(isinstance(row, dict) for row in rows) or isinstance(value, dict) and all(
+                isinstance(row, str) for row in rows):
+            yield (name,)
+
+
+def without(document, table, row):
+    """A copy of the document with one row of the table taken away."""
+    copy = json.loads(json.dumps(document))
+    rows = copy
+    for name in table:
+        rows = rows[name]
+    if isinstance(rows, dict):
+        del rows[list(rows)[row]]
+    else:
+        del rows[row]
+    return copy
+
+
+def cases(dice, most):
+    for file in sorted(path for folder in FOLDERS for path in (DATA / folder).glob("*.json")):
+        document = json.loads(file.read_text())
+        for table in tables(document):
+            rows = document
+            for name in table:
+                rows = rows[name]
+            keys = list(rows) if isinstance(rows, dict) else range(len(rows))
+            chosen = range(len(rows))
+            if len(rows) > SMALL_TABLE:
+                chosen = sorted(dice.sample(chosen, LARGE_SAMPLE))
+            for row in chosen:
+                # A row is named by its key, or else by its first value and place.
+                key = keys[row] if isinstance(rows, dict) else rows[row].get("key", f"{row}:{next(iter(rows[row].values()), '')}")
+                where = "/".join([file.relative_to(DATA).with_suffix("").as_posix(), *table, str(key)])
+                yield where, file.relative_to(DATA), without(document, table, row)
+
+
+def spent_for_nothing(before, after):
+    """The currencies that fell while nothing that a player holds rose."""
+    spent = [key for key in CURRENCIES if after.get((key, "", ""), 0) < before.get((key, "", ""), 0)]
+    gained = any(key in HOLDINGS and field not in RUNNING_FIELDS and number > before.get((key, name, field), 0)
+                 for (key, name, field), number in after.items())
+    return [] if gained else spent
+
+
+def visit_lines():
+    lines = list(progress.PRINT_SAVE)
+    for steps in VISITS.values():
+        for step in steps:
+            lines += [step] if step.startswith(COMMANDS) else [f"tap-if-shown {step}", "wait 0.5"]
+        lines += [*["key escape"] * ESCAPES, "tap-if-shown BakeryBtn", "wait 1", *progress.PRINT_SAVE]
+    return lines
+
+
+def run(harness, save, seed, where, path, table):
+    with harness.device(save, seed) as device:
+        overlay = device.folder / "data"
+        (overlay / path).parent.mkdir(parents=True)
+        (overlay / path).write_text(json.dumps(table, ensure_ascii=False))
+        device.options = ["--data", str(overlay)]
+        output, _ = device.play([clock_line(save.clock), "allow-errors", "ads reward", "start",
+                                 *visit_lines(), "wait 5" if where in ESSENTIAL else "expect-working-cafe"])
+        printed = progress.printouts(output)
+        for name, before, after in zip(VISITS, printed, printed[1:]):
+            if spent := spent_for_nothing(before, after):
+                raise Fault(f"the {name} visit spent {', '.join(spent)} and gave nothing")
+
+
+def trials(harness, save, seed, most):
+    """`most` is None for every case, or the size of a sample."""
+    if most == 0:
+        return
+    chosen = list(cases(random.Random(seed), most))
+    if most:
+        chosen = random.Random(seed).sample(chosen, min(most, len(chosen)))
+    for where, path, table in chosen:
+        yield f"without {where}", partial(run, harness, save, seed, where, path, table)
