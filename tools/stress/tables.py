@@ -1,4 +1,4 @@
-"""Each table row taken away in turn: the game must start, show its screens and go on."""
+"""Each table row taken away in turn: a new and a late save must start, show their screens and go on."""
 
 import json
 import random
@@ -39,8 +39,13 @@ VISITS = {
     "settings": ["SettingBtn", "CloseBtn", "AdTicketBtn"],
 }
 COMMANDS = ("wait ", "key ")
-# Rows without which no customer can come, so that only a sound start and visits are asked for.
-ESSENTIAL = {"Setting/FacilitySetting/facilityInfos/0:bakery"}
+# Rows without which no customer can come or pay, on these saves, so that only a sound start and
+# visits are asked for: the bakery's own, and the one bread that a new player sells.
+ESSENTIAL = {
+    "Setting/FacilitySetting/facilityInfos/0:bakery": ("new", "late"),
+    "Setting/MenuSetting/breadMenuDatas/country_loaf": ("new",),
+    "Setting/UserSetting/userDefaultMenus/country_loaf": ("new",),
+}
 ESCAPES = 3
 
 
@@ -71,7 +76,7 @@ def without(document, table, row):
     return copy
 
 
-def cases(dice, most):
+def cases(dice):
     for file in sorted(path for folder in FOLDERS for path in (DATA / folder).glob("*.json")):
         document = json.loads(file.read_text())
         for table in tables(document):
@@ -113,19 +118,19 @@ def run(harness, save, seed, where, path, table):
         (overlay / path).write_text(json.dumps(table, ensure_ascii=False))
         device.options = ["--data", str(overlay)]
         output, _ = device.play([clock_line(save.clock), "allow-errors", "ads reward", "start",
-                                 *visit_lines(), "wait 5" if where in ESSENTIAL else "expect-working-cafe"])
+                                 *visit_lines(), "wait 5" if save.name in ESSENTIAL.get(where, ()) else "expect-working-cafe"])
         printed = progress.printouts(output)
         for name, before, after in zip(VISITS, printed, printed[1:]):
             if spent := spent_for_nothing(before, after):
                 raise Fault(f"the {name} visit spent {', '.join(spent)} and gave nothing")
 
 
-def trials(harness, save, seed, most):
-    """`most` is None for every case, or the size of a sample."""
+def trials(harness, saves, seed, most):
+    """`most` is None for every case on each save, or the size of a sample."""
     if most == 0:
         return
-    chosen = list(cases(random.Random(seed), most))
+    chosen = [(save, *case) for case in cases(random.Random(seed)) for save in saves]
     if most:
         chosen = random.Random(seed).sample(chosen, min(most, len(chosen)))
-    for where, path, table in chosen:
-        yield f"without {where}", partial(run, harness, save, seed, where, path, table)
+    for save, where, path, table in chosen:
+        yield f"without {where} on the {save.name} save", partial(run, harness, save, seed, where, path, table)
