@@ -76,6 +76,13 @@ def without(document, table, row):
     return copy
 
 
+def name_of(rows, row):
+    """A row's key, or else its place and its first value."""
+    if isinstance(rows, dict):
+        return list(rows)[row]
+    return str(rows[row].get("key", f"{row}:{next(iter(rows[row].values()), '')}"))
+
+
 def cases(dice):
     for file in sorted(path for folder in FOLDERS for path in (DATA / folder).glob("*.json")):
         document = json.loads(file.read_text())
@@ -83,22 +90,20 @@ def cases(dice):
             rows = document
             for name in table:
                 rows = rows[name]
-            keys = list(rows) if isinstance(rows, dict) else range(len(rows))
             chosen = range(len(rows))
             if len(rows) > SMALL_TABLE:
                 chosen = sorted(dice.sample(chosen, LARGE_SAMPLE))
+            path = file.relative_to(DATA)
             for row in chosen:
-                # A row is named by its key, or else by its first value and place.
-                key = keys[row] if isinstance(rows, dict) else rows[row].get("key", f"{row}:{next(iter(rows[row].values()), '')}")
-                where = "/".join([file.relative_to(DATA).with_suffix("").as_posix(), *table, str(key)])
-                yield where, file.relative_to(DATA), without(document, table, row)
+                yield "/".join([path.with_suffix("").as_posix(), *table, name_of(rows, row)]), path, \
+                    without(document, table, row)
 
 
 def spent_for_nothing(before, after):
     """The currencies that fell while nothing that a player holds rose."""
     spent = [key for key in CURRENCIES if after.get((key, "", ""), 0) < before.get((key, "", ""), 0)]
-    gained = any(key in HOLDINGS and field not in RUNNING_FIELDS and number > before.get((key, name, field), 0)
-                 for (key, name, field), number in after.items())
+    gained = any(key in HOLDINGS and field not in RUNNING_FIELDS and number > before.get(place, 0)
+                 for place, number in after.items() for key, _, field in [place])
     return [] if gained else spent
 
 
@@ -117,8 +122,9 @@ def run(harness, save, seed, where, path, table):
         (overlay / path).parent.mkdir(parents=True)
         (overlay / path).write_text(json.dumps(table, ensure_ascii=False))
         device.options = ["--data", str(overlay)]
+        ending = "wait 5" if save.name in ESSENTIAL.get(where, ()) else "expect-working-cafe"
         output, _ = device.play([clock_line(save.clock), "allow-errors", "ads reward", "start",
-                                 *visit_lines(), "wait 5" if save.name in ESSENTIAL.get(where, ()) else "expect-working-cafe"])
+                                 *visit_lines(), ending])
         printed = progress.printouts(output)
         for name, before, after in zip(VISITS, printed, printed[1:]):
             if spent := spent_for_nothing(before, after):
@@ -133,4 +139,5 @@ def trials(harness, saves, seed, most):
     if most:
         chosen = random.Random(seed).sample(chosen, min(most, len(chosen)))
     for save, where, path, table in chosen:
-        yield f"without {where} on the {save.name} save", partial(run, harness, save, seed, where, path, table)
+        yield (f"without {where} on the {save.name} save",
+               partial(run, harness, save, seed, where, path, table))
