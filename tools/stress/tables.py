@@ -39,13 +39,17 @@ VISITS = {
     "settings": ["SettingBtn", "CloseBtn", "AdTicketBtn"],
 }
 COMMANDS = ("wait ", "key ")
-# Rows without which no customer can come or pay, on these saves, so that only a sound start and
-# visits are asked for: the bakery's own, and the one bread that a new player sells.
+# Rows without which a new player has no seat until a table is bought, so a player plays first.
+BUY_FIRST = {"Setting/UserSetting/userDefaultInteriors/table_rustic", "Json/InteriorPlaceData/table_0",
+             "Json/InteriorProductData/0:bakery"}
+# Rows without which no customer can pay, on these saves: the bakery's own, and the one bread that a
+# new player sells. Of these only a café that is left to the player's taps is asked for.
 ESSENTIAL = {
     "Setting/FacilitySetting/facilityInfos/0:bakery": ("new", "late"),
     "Setting/MenuSetting/breadMenuDatas/country_loaf": ("new",),
     "Setting/UserSetting/userDefaultMenus/country_loaf": ("new",),
 }
+NOBODY_PAYS = ": no customer pays;"
 ESCAPES = 3
 
 
@@ -122,9 +126,14 @@ def run(harness, save, seed, where, path, table):
         (overlay / path).parent.mkdir(parents=True)
         (overlay / path).write_text(json.dumps(table, ensure_ascii=False))
         device.options = ["--data", str(overlay)]
-        ending = "wait 5" if save.name in ESSENTIAL.get(where, ()) else "expect-working-cafe"
-        output, _ = device.play([clock_line(save.clock), "allow-errors", "ads reward", "start",
-                                 *visit_lines(), ending])
+        first = ["autoplay 400"] if save.name == "new" and where in BUY_FIRST else []
+        try:
+            output, _ = device.play([clock_line(save.clock), "allow-errors", "ads reward", "start",
+                                     *visit_lines(), *first, "expect-working-cafe"])
+        except Fault as fault:
+            if save.name in ESSENTIAL.get(where, ()) and NOBODY_PAYS in str(fault):
+                return
+            raise
         printed = progress.printouts(output)
         for name, before, after in zip(VISITS, printed, printed[1:]):
             if spent := spent_for_nothing(before, after):
