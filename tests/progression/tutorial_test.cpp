@@ -271,6 +271,19 @@ TEST_F(TutorialTest, StepsWithoutTheirTargetsAreSkipped) {
   EXPECT_GT(Gold(), 500);
 }
 
+TEST_F(TutorialTest, AFirstCustomerWhoNeverComesDoesNotHoldTheOpeningUp) {
+  Begin(LessonOf(TutorialType::start_game));
+  Node& steps = TutorialMgr::Instance()->curTutorial->GetNode();
+  steps.FindInChildren<InviteTutorialStep>()->count = 0;
+  Finish();
+  EXPECT_FALSE(IsTutorialing());
+  for (const char* reason :
+       {"nobody orders", "there is no order", "nobody pays", "there is no money"}) {
+    EXPECT_EQ(CountLogged(reason), 1) << reason;
+  }
+  Play("expect-working-cafe");
+}
+
 TEST_F(TutorialTest, APuzzleWithoutTurnsDoesNotHoldTheLessonUp) {
   Begin(LessonOf(TutorialType::purchase_recipe));
   FollowTo(OrderOf<TouchMatchGameTutorialStep>());

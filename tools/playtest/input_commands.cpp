@@ -20,6 +20,11 @@ const Command kTap("tap NAME [TIMES]", [](Session& session, const Arguments& arg
   for (int tap = 0; tap < times; ++tap) Tap(session, arguments.Word(0));
 });
 
+// For a script that visits whatever there is, such as the stress tool's on damaged tables.
+const Command kTapIfShown("tap-if-shown NAME", [](Session& session, const Arguments& arguments) {
+  if (const std::optional<Vec2> point = ReachablePoint(arguments.Word(0))) TapAt(session, *point);
+});
+
 const Command kTapAt("tap-at X Y", [](Session& session, const Arguments& arguments) {
   TapAt(session, Pair(arguments, 0));
 });

@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <fstream>
 #include <span>
 
+#include "engine/base/resources.h"
 #include "engine/base/strings.h"
 #include "platform/profile_lock.h"
 #include "playtest/command.h"
@@ -12,7 +14,7 @@ constexpr int kScriptFailed = 1;
 constexpr int kBadUsage = 2;
 constexpr const char* kUsage =
     "usage: playtest [--profile DIR] [--seed N] [--screen 1080x1920] [--language korean] [--dev]\n"
-    "                [--verbose] [FILE ...]\n";
+    "                [--data DIR] [--verbose] [FILE ...]\n";
 
 struct CommandLine {
   RuntimeOptions options;
@@ -30,6 +32,22 @@ void ReadScreenSize(const std::string& text, RuntimeOptions& options) {
   if (sides.size() != 2 || shorter < 1 || longer > kMaxSide) {
     throw Failure("\"{}\" is no screen size", text);
   }
+}
+
+/// Each file under `folder` stands in for the shipped one at the same path: `Json/X.json` for
+/// `data/Json/X.json`. Only that text changes; the game reads it as it would the shipped one.
+void ReadDataFolder(const std::filesystem::path& folder, RuntimeOptions& options) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) throw Failure("{} is no folder", folder.string());
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::optional<std::string> text = ReadFile(entry.path());
+    if (!text) throw Failure("{} cannot be read", entry.path().string());
+    fs::path path = entry.path().lexically_relative(folder);
+    options.replacedResources[path.replace_extension().generic_string()] = *text;
+  }
+  if (error) throw Failure("{} cannot be read: {}", folder.string(), error.message());
 }
 
 CommandLine ReadCommandLine(std::span<char*> words) {
@@ -52,6 +70,8 @@ CommandLine ReadCommandLine(std::span<char*> words) {
       line.options.deviceLanguage = value();
     } else if (word == "--dev") {
       line.options.developer = true;
+    } else if (word == "--data") {
+      ReadDataFolder(value(), line.options);
     } else if (word == "--verbose") {
       line.verbose = true;
     } else if (word == "--help") {

@@ -5,6 +5,7 @@
 #include "core/player/user.h"
 #include "core/popups/popup_mgr.h"
 #include "core/time/saved_time.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "progression/tutorial/tutorial_mgr.h"
 #include "world/facilities/facility.h"
@@ -43,7 +44,11 @@ void BakeryMgr::StartGame() {
       dynamic_cast<FacilityWaitLinePlace*>(facility.GetFacilityPlace(FacilityPlaceType::wait_line));
   curCustomers.clear();
   facilityInfo = FacilityLoader::Instance().GetFacilityInfo(facilityType);
-  if (!facilityInfo) return;
+  if (!facilityInfo) {
+    // Nothing else says why no customer comes, here or to the garden.
+    Log::Error("Setting/FacilitySetting has no bakery row: no customer is invited");
+    return;
+  }
   StartRoutine(ProcessCustomerInvite());
   CheckWelcomeBack();
 }

@@ -68,4 +68,18 @@ TEST_F(BakeryVisits, ADamagedTimeOfTheLastWelcomeBackCountsAsNone) {
   Play("expect-key-has INIT_AUTO_BAKERY_INVITE_TIME_IDX 06/02/2025");
 }
 
+TEST_F(BakeryVisits, WithoutItsRowNoCustomerComesAndTheLogSaysWhy) {
+  Options().replacedResources["Setting/FacilitySetting"] = R"({"facilityInfos": [
+    {"facilityType": "garden", "visitChace": 10, "visitCheckSec": 15, "inviteTouchCount": 10,
+     "maxWaitingCount": 20, "currency": "gold", "value": "50000", "thum": "icons/garden"}],
+    "placeThums": {}})";
+  Restart();
+  Play("allow-errors\n start-settled");
+  EXPECT_EQ(CountLogged("no bakery row"), 1);
+  EXPECT_FALSE(Bakery().Invite({}));
+  RunSeconds(40);
+  EXPECT_TRUE(Mgr().curCustomers.empty());
+  Play("expect InviteBtn");
+}
+
 }  // namespace

@@ -22,6 +22,9 @@ namespace {
 constexpr float kOrderCheckSec = 1;
 constexpr float kMoneyCheckSec = 0.2f;
 constexpr float kMoneyShownSec = 1.5f;
+/// A first customer orders, and later pays, within seconds. Past this, a table row that is missing
+/// has kept them from it, and waiting on would hold the player up for good.
+constexpr float kPatienceSec = 60;
 
 /// The bubble of the first customer who is ordering, or null.
 DineInOrderPanel* FindOrder() {
@@ -53,15 +56,25 @@ Routine WaitSecTutorialStep::Process() {
 }
 
 Routine WaitOrderTutorialStep::Process() {
+  float waited = 0;
   do {
+    if (waited >= kPatienceSec) {
+      SkipStep(*this, "nobody orders");
+      co_return;
+    }
     co_await Seconds(kOrderCheckSec);
+    waited += kOrderCheckSec;
   } while (!FindOrder());
   UnblockAndEnd(*this);
 }
 
 Routine WaitTakeOrderTutorialStep::Process() {
-  while (!FindOrder()) co_await NextFrame();
+  // The step before waits for the order, and skips itself when none comes.
   DineInOrderPanel* order = FindOrder();
+  if (!order) {
+    SkipStep(*this, "there is no order");
+    co_return;
+  }
   Unblock();
   data.bgColor = Color::Clear();
   data.targetTr = order->curInfoPanel->GetNode();
@@ -73,6 +86,11 @@ Routine WaitTakeOrderTutorialStep::Process() {
 }
 
 Routine WaitPayTutorialStep::Process() {
+  // Money that has dropped lands soon; with none, nobody is paying.
+  if (WealthMgr::Instance()->Drops().empty()) {
+    SkipStep(*this, "there is no money");
+    co_return;
+  }
   while (!FindLandedMoney()) co_await NextFrame();
   Wealth* coin = FindLandedMoney();
   Unblock();
@@ -85,8 +103,14 @@ Routine WaitPayTutorialStep::Process() {
 }
 
 Routine PickUpGoldTutorialStep::Process() {
+  float waited = 0;
   do {
+    if (waited >= kPatienceSec) {
+      SkipStep(*this, "nobody pays");
+      co_return;
+    }
     co_await Seconds(kMoneyCheckSec);
+    waited += kMoneyCheckSec;
   } while (WealthMgr::Instance()->Drops().empty());
   co_await Seconds(kMoneyShownSec);
   UnblockAndEnd(*this);
